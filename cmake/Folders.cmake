@@ -1,0 +1,50 @@
+# tovalin_library(<folder> [FLAT] [USES <library>...])
+#
+# Makes one library of the sources in <folder> (with FLAT, not those in its subfolders), named after the
+# folder's last part. Its headers are included by their path, as in "platform/table/table.h", and only by
+# targets that link it: the library's include directory holds nothing but a link to its own folder, so an
+# include that goes against the layering does not compile.
+function(tovalin_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "FLAT" "" "USES")
+    cmake_path(GET folder FILENAME name)
+    cmake_path(GET folder PARENT_PATH parent)
+
+    set(glob GLOB_RECURSE)
+    if(arg_FLAT)
+        set(glob GLOB)
+    endif()
+    file(${glob} sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
+
+    set(includes ${PROJECT_BINARY_DIR}/include/${name})
+    file(MAKE_DIRECTORY ${includes}/${parent})
+    file(RELATIVE_PATH target ${includes}/${parent} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    file(CREATE_LINK ${target} ${includes}/${folder} SYMBOLIC)
+
+    set(scope PUBLIC)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        set_target_properties(${name} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
+    else()
+        add_library(${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${name} ${scope} ${includes})
+    target_link_libraries(${name} ${scope} ${arg_USES})
+endfunction()
+
+# tovalin_tests(<folder> [USES <library>...])
+#
+# Makes the test program <last part of folder>-tests of the sources in <folder>.
+function(tovalin_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    cmake_path(GET folder FILENAME name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    if(NOT sources)
+        return()
+    endif()
+
+    add_executable(${name}-tests ${sources})
+    set_target_properties(${name}-tests PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    target_link_libraries(${name}-tests PRIVATE testmain ${arg_USES})
+    gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
