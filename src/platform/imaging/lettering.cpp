@@ -1,0 +1,40 @@
+#include "platform/imaging/lettering.h"
+
+#include "platform/imaging/viewport.h"
+
+#include <QPainter>
+
+namespace tovalin {
+
+QImage withText(QImage picture, const QString &text, const Lettering &lettering, const Viewport &viewport)
+{
+    constexpr double pixelsPerPoint = 96.0 / 72;
+    constexpr QPoint shadowOffset(2, 2);
+
+    if (text.isEmpty() || lettering.box.isEmpty())
+        return picture;
+
+    QFont font(lettering.face);
+    font.setPixelSize(std::max(1, qRound(lettering.pointSize * pixelsPerPoint)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font);
+    painter.translate(viewport.visiblePart().topLeft());
+    painter.scale(1 / viewport.scale(), 1 / viewport.scale());
+
+    const auto write = [&](const QColor &colour, QPoint offset) {
+        painter.setPen(colour);
+        painter.drawText(lettering.box.translated(offset), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         text);
+    };
+    if (lettering.shadow)
+        write(*lettering.shadow, shadowOffset);
+    write(lettering.colour, {});
+    painter.end();
+    return picture;
+}
+
+} // namespace tovalin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+
+namespace tovalin {
+
+/// Which part of a picture a window of fixed size shows, and how large.
+///
+/// It starts fitted: the whole picture, as large as the window allows. From the first zoom on it keeps its
+/// factor, whatever picture it is given. Where the picture is smaller than the window it stands in the
+/// middle.
+class Viewport
+{
+public:
+    Viewport() = default;
+    Viewport(QSize picture, QSize window);
+
+    QSize windowSize() const { return m_window; }
+    void setPictureSize(QSize picture);
+
+    /// Screen pixels for each pixel of the picture.
+    double scale() const;
+
+    /// Changes the factor by `percent` of the picture's own size, about the middle of the window.
+    /// A step that would leave nothing to see is not taken.
+    void zoomBy(double percent);
+
+    /// Moves the window over the picture by screen pixels, as far as the picture reaches.
+    void scrollBy(QPoint pixels);
+
+    QSize drawnSize() const;
+
+    /// Where the whole picture lies, in the window's coordinates.
+    QRect drawnRect() const;
+
+    /// Whether the picture is drawn at most `allowance` pixels narrower and lower than the window.
+    bool covers(QSize allowance) const;
+
+    QPointF toPicture(QPointF inWindow) const;
+
+    /// The picture's own pixels that the window shows; never empty, never outside the picture.
+    QRect visiblePart() const;
+
+private:
+    void scrollTo(QPoint position);
+
+    QSize m_picture{0, 0};
+    QSize m_window{0, 0};
+    double m_zoom = 0; ///< the scale once zoomed; 0 while fitted
+    QPoint m_scroll;
+};
+
+} // namespace tovalin
