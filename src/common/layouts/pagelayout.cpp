@@ -1,0 +1,52 @@
+#include "common/layouts/pagelayout.h"
+
+#include <algorithm>
+
+namespace tovalin {
+
+namespace {
+
+constexpr qsizetype codeLength = 2;
+
+QStringView fileName(const QString &path)
+{
+    return QStringView(path).mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
+}
+
+} // namespace
+
+LayoutTable::LayoutTable(const QString &pictureFolder, QList<PageLayout> layouts)
+    : m_pictureFolder(pictureFolder)
+    , m_layouts(std::move(layouts))
+{
+    for (PageLayout &layout : m_layouts)
+        layout.picture.prepend(pictureFolder + u'\\');
+}
+
+const PageLayout *LayoutTable::find(QStringView code) const
+{
+    const auto found = std::ranges::find(m_layouts, code.left(codeLength).toString(), &PageLayout::code);
+    return found == m_layouts.end() ? nullptr : &*found;
+}
+
+const PageLayout *LayoutTable::findByPicture(const QString &path) const
+{
+    const auto found = std::ranges::find_if(m_layouts, [&](const PageLayout &layout) {
+        return fileName(layout.picture).compare(fileName(path), Qt::CaseInsensitive) == 0;
+    });
+    return found == m_layouts.end() ? nullptr : &*found;
+}
+
+QList<const PageLayout *> LayoutTable::inChooserOrder() const
+{
+    QList<const PageLayout *> ordered;
+    for (const PageLayout &layout : m_layouts)
+        ordered.append(&layout);
+    // The names differ only in their number, so the shorter name has the smaller one.
+    std::sort(ordered.begin(), ordered.end(), [](const PageLayout *a, const PageLayout *b) {
+        return std::pair(a->picture.size(), a->picture) < std::pair(b->picture.size(), b->picture);
+    });
+    return ordered;
+}
+
+} // namespace tovalin

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+namespace tovalin {
+
+/// One arrangement of pictures and captions on a page of any product. Rectangles are in the designer's
+/// pixels, from the page's top left corner. The screen, the printed page and the chooser picture all derive
+/// from them, so the crop that the user saves is the picture that prints.
+struct PageLayout {
+    /// A letter and a digit, as the page's row stores it.
+    QString code;
+    /// The report layout that prints the page.
+    QString reportName;
+    /// The stored path of the picture that stands for the layout in its chooser.
+    QString picture;
+    QSize page;
+    /// Pictures run off the paper's edge, and the designer warns about trimming.
+    bool fullBleed = false;
+    /// Slot N is element N - 1. A later slot lies above an earlier one; the page clips them.
+    QList<QRect> slots;
+    /// They lie above the slots. Those of posters and some book pages reach below the page.
+    /// A card has its title, then its message.
+    QList<QRect> captions;
+    /// Cards only: the rounded rectangle behind the message.
+    QRect messagePanel;
+
+    bool isLandscape() const { return page.width() > page.height(); }
+};
+
+/// The layouts of one product, in code order.
+class LayoutTable
+{
+public:
+    /// Puts `pictureFolder`, a stored path, before each layout's picture name.
+    LayoutTable(const QString &pictureFolder, QList<PageLayout> layouts);
+
+    const QList<PageLayout> &all() const { return m_layouts; }
+    const QString &pictureFolder() const { return m_pictureFolder; }
+
+    /// The layout whose code equals the first two characters of `code`, else null.
+    const PageLayout *find(QStringView code) const;
+
+    /// The layout that the picture file at `path` stands for, by its name in any letter case, else null.
+    const PageLayout *findByPicture(const QString &path) const;
+
+    /// The layouts in the order of their pictures' numbers, as a chooser lists them.
+    QList<const PageLayout *> inChooserOrder() const;
+
+private:
+    QString m_pictureFolder;
+    QList<PageLayout> m_layouts;
+};
+
+const LayoutTable &wallLayouts();
+const LayoutTable &annualLayouts();
+const LayoutTable &cdCaseLayouts();
+const LayoutTable &cardLayouts();
+const LayoutTable &posterLayouts();
+const LayoutTable &bookLayouts();
+
+/// The twins of a CD-case layout's `reportName` that print a month and the cover in the order file.
+QString cdCaseOrderReportName(const PageLayout &layout);
+QString cdCaseCoverReportName(const PageLayout &layout);
+
+/// The frames of the picture on a wall calendar's back cover: amid the small year, and over the whole page.
+inline constexpr QSize backCoverYearSlot{397, 298};
+inline constexpr QSize backCoverFullSlot{466, 374};
+
+} // namespace tovalin
