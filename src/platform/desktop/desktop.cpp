@@ -1,0 +1,135 @@
+#include "platform/desktop/desktop.h"
+
+#include "platform/core/error.h"
+#include "platform/desktop/note.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace tovalin {
+namespace {
+
+QMessageBox::Icon boxIcon(Message::Icon icon)
+{
+    switch (icon) {
+    case Message::Icon::None:
+        break;
+    case Message::Icon::Information:
+        return QMessageBox::Information;
+    case Message::Icon::Question:
+        return QMessageBox::Question;
+    case Message::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Message::Icon::Stop:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(Message::Buttons buttons)
+{
+    if (buttons == Message::Buttons::Ok)
+        return QMessageBox::Ok;
+    if (buttons == Message::Buttons::OkCancel)
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    return QMessageBox::Yes | QMessageBox::No;
+}
+
+std::optional<QString> unlessEmpty(const QString &path)
+{
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+class UserDesktop final : public Desktop
+{
+public:
+    bool showMessage(QWidget *parent, const Message &message) override
+    {
+        QMessageBox box(boxIcon(message.icon), message.title, message.text, boxButtons(message.buttons),
+                        parent);
+        box.setTextFormat(Qt::PlainText); // the text may hold names that the user typed
+        if (message.buttons == Message::Buttons::YesNoWithNoPreselected)
+            box.setDefaultButton(QMessageBox::No);
+        const int answer = box.exec();
+        return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+    }
+
+    void showNote(const QString &text) override
+    {
+        hideNote();
+        m_note = Note::post(text);
+    }
+
+    void hideNote() override
+    {
+        if (m_note)
+            m_note->close();
+    }
+
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title, const QString &start) override
+    {
+        return unlessEmpty(QFileDialog::getExistingDirectory(parent, title, start));
+    }
+
+    std::optional<QString> choosePicture(QWidget *parent, const QString &title, const QString &start) override
+    {
+        const QString filter = "Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.tif *.tiff *.webp);;All files (*)";
+        return unlessEmpty(QFileDialog::getOpenFileName(parent, title, start, filter));
+    }
+
+    std::optional<QString> chooseFileToWrite(QWidget *parent, const QString &title,
+                                             const QString &suggestion) override
+    {
+        const QString filter = "*." + QFileInfo(suggestion).suffix();
+        return unlessEmpty(QFileDialog::getSaveFileName(parent, title, suggestion, filter));
+    }
+
+    std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) override
+    {
+        const QColor color = QColorDialog::getColor(initial, parent);
+        return color.isValid() ? std::optional(color) : std::nullopt;
+    }
+
+    std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override
+    {
+        const QFont start(initial.face, initial.size, initial.bold ? QFont::Bold : QFont::Normal,
+                          initial.italic);
+        bool accepted = false;
+        const QFont font = QFontDialog::getFont(&accepted, start, parent, {}, QFontDialog::ScalableFonts);
+        if (!accepted)
+            return std::nullopt;
+        return FontChoice{font.family(), font.pointSize(), font.bold(), font.italic()};
+    }
+
+    void openWebAddress(const QUrl &address) override
+    {
+        if (!QDesktopServices::openUrl(address))
+            throw Error("No web browser could be started for " + address.toDisplayString());
+    }
+
+    QDate today() const override { return QDate::currentDate(); }
+
+private:
+    QPointer<Note> m_note;
+};
+
+Desktop *currentReplacement = nullptr;
+
+} // namespace
+
+Desktop &desktop()
+{
+    static UserDesktop userDesktop;
+    return currentReplacement ? *currentReplacement : userDesktop;
+}
+
+void replaceDesktop(Desktop *replacement)
+{
+    currentReplacement = replacement;
+}
+
+} // namespace tovalin

@@ -1,0 +1,61 @@
+#include "platform/desktop/look.h"
+
+#include "platform/core/files.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+#include <array>
+
+// Outside any namespace, as the macro demands.
+static void loadLookResources()
+{
+    Q_INIT_RESOURCE(look);
+}
+
+namespace tovalin {
+namespace {
+
+QPalette lightPalette()
+{
+    QPalette palette(Qt::white, look::window);
+    for (const auto role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+        palette.setColor(role, look::ink);
+        palette.setColor(QPalette::Disabled, role, look::quietInk.lighter(150));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, look::window);
+    palette.setColor(QPalette::Highlight, look::accent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, look::accent);
+    palette.setColor(QPalette::Mid, look::line);
+    palette.setColor(QPalette::PlaceholderText, look::quietInk);
+    return palette;
+}
+
+} // namespace
+
+void applyLook()
+{
+    loadLookResources();
+
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(lightPalette());
+    QApplication::setFont(font);
+    qApp->setStyleSheet(readFile(":/look/look.qss"));
+}
+
+void detail::storeRole(QWidget *widget, Role role)
+{
+    constexpr std::array names{"title", "heading", "hint",  "warning", "primary",
+                               "link",  "card",    "stage", "banner",  "note"};
+    widget->setProperty("role", names.at(static_cast<size_t>(role)));
+    if (role == Role::Link)
+        widget->setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace tovalin

@@ -1,0 +1,79 @@
+#include "platform/desktop/actions.h"
+#include "platform/desktop/busy.h"
+#include "support/matchers.h"
+#include "support/scripteddesktop.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QTimer>
+
+namespace tovalin::test {
+
+TEST(Actions, AnErrorEndsInOneMessage)
+{
+    ScriptedDesktop user;
+    QLineEdit box;
+    onAction(&box, &QLineEdit::textChanged, &box, [](const QString &text) { throw Error("Not " + text); });
+    onAction(&box, &QLineEdit::textChanged, &box, &QLineEdit::selectAll);
+
+    box.setText("Zoë");
+
+    EXPECT_EQ(user.takeMessageTexts(), QStringList{"Not Zoë"});
+    EXPECT_EQ(box.selectedText(), "Zoë");
+}
+
+TEST(Busy, WindowsLiveOnButTakeNoInput)
+{
+    QLineEdit box;
+    box.show();
+    QSemaphore eventsHandled;
+    {
+        Busy busy;
+        QTimer::singleShot(0, [&] {
+            QTest::keyClicks(&box, "lost");
+            box.close();
+            eventsHandled.release();
+        });
+        const auto work = [&] {
+            eventsHandled.acquire();
+            throw Error("from the other thread");
+        };
+        EXPECT_THAT([&] { busy.waitFor(work); }, FailsNaming("from the other thread"));
+    }
+    QTest::keyClicks(&box, "kept");
+
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.text(), "kept");
+}
+
+TEST(UserDesktop, EnterTakesThePreselectedAnswer)
+{
+    const auto answerOfEnter = [](Message::Buttons buttons) {
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        return desktop().showMessage(nullptr, {"Title", "Text", Message::Icon::Exclamation, buttons});
+    };
+    EXPECT_TRUE(answerOfEnter(Message::Buttons::OkCancel));
+    EXPECT_FALSE(answerOfEnter(Message::Buttons::YesNoWithNoPreselected));
+}
+
+TEST(UserDesktop, ANoteGoesAtTheNextKeyAndLetsItThrough)
+{
+    const auto noteShows = [] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget *window) {
+            return window->objectName() == "note" && window->isVisible();
+        });
+    };
+    QLineEdit box;
+    desktop().showNote("No Delete");
+    EXPECT_TRUE(noteShows());
+
+    QTest::keyClicks(&box, "a");
+    EXPECT_FALSE(noteShows());
+    EXPECT_EQ(box.text(), "a");
+}
+
+} // namespace tovalin::test
