@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+class QDialog;
+class QPushButton;
+
+namespace tovalin {
+
+/// A text box that turns cyan while it has the focus, then takes back the background that it had before.
+class HighlightedLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit HighlightedLineEdit(QWidget *parent = nullptr);
+};
+
+/// The same for several lines, in pale blue. The Tab key moves on to the next control.
+class HighlightedTextEdit : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit HighlightedTextEdit(QWidget *parent = nullptr);
+};
+
+/// Takes four-digit years only.
+class YearSpinner : public QSpinBox
+{
+    Q_OBJECT
+
+public:
+    explicit YearSpinner(int year, QWidget *parent = nullptr);
+};
+
+/// Names and titles a dialog, and leaves its title bar only the close box.
+void setUpDialog(QDialog &dialog, const QString &objectName, const QString &title);
+
+/// A button named "close" that closes the dialog as its close box does. Enter does not press it.
+QPushButton *closeButton(QDialog &dialog, const QString &caption = "Close");
+
+} // namespace tovalin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The modeless windows that work on a project. The main window stays usable beside them, so it asks here
+// before it opens a second designer, deletes a project or starts maintenance.
+
+namespace tovalin {
+
+enum class ProjectWindow { Designer, Order };
+
+/// From now on, and for as long as it is shown, the window counts as open on the project.
+void registerWindow(QWidget &window, ProjectWindow kind, const QString &project);
+
+/// The project's open window of that kind, or null.
+QWidget *openWindow(ProjectWindow kind, const QString &project);
+
+bool hasOpenWindow(const QString &project);
+bool anyProjectHasOpenWindow();
+
+/// Restores the window if it is minimised, and puts it in front.
+void bringToFront(QWidget &window);
+
+} // namespace tovalin
