@@ -5,6 +5,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 
+#include <utility>
+
 namespace tovalin {
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 const QString pictureFormat = "application/x-tovalin-picture";
 constexpr double ghostOpacity = 0.8;
 
-template<typename Event>
+template <typename Event>
 bool offer(QWidget *site, QPoint globalPosition, const QMimeData &data)
 {
     Event event(site->mapFromGlobal(globalPosition), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -37,10 +37,9 @@ enum class Effect {
 };
 
 struct EffectsProfile {
-    QList<Effect> effects{Effect::Colour,   Effect::Sepia,          Effect::BlackAndWhite,
-                          Effect::Lighten,  Effect::Darken,         Effect::Reset,
-                          Effect::OilPaint, Effect::Emboss,         Effect::Invert,
-                          Effect::Rotate,   Effect::FlipVertically, Effect::FlipHorizontally};
+    QList<Effect> effects{Effect::Colour, Effect::Sepia,  Effect::BlackAndWhite,  Effect::Lighten,
+                          Effect::Darken, Effect::Reset,  Effect::OilPaint,       Effect::Emboss,
+                          Effect::Invert, Effect::Rotate, Effect::FlipVertically, Effect::FlipHorizontally};
     QString invertTip = "Invert";
     bool tipsOnPlainButtons = true; ///< those without a picture
 };
@@ -68,7 +67,8 @@ struct PanelProfile {
 
 /// What becomes of a picture that is dropped on a slot.
 struct DropProfile {
-    /// The larger the source file, the more the working copy is compressed, and it is the copy that is edited.
+    /// The larger the source file, the more the working copy is compressed, and it is the copy that is
+    /// edited.
     bool compressesLargeSources = false;
 
     /// Save notes where the picture came from, for "Hide Used Images".

@@ -36,9 +36,9 @@ public:
     /// Fills the browser from the folder last chosen in any designer.
     void listRememberedFolder();
 
-    /// Opens the panel on the file `source`, or without one on the slot's own picture, and covers `place`, the
-    /// slot's widget, with the picture until the edit ends. Does nothing during another edit.
-    /// Throws, with nothing changed, when the picture cannot be read or its working copy not written.
+    /// Opens the panel on the file `source`, or without one on the slot's own picture, and covers `place`,
+    /// the slot's widget, with the picture until the edit ends. Does nothing during another edit. Throws,
+    /// with nothing changed, when the picture cannot be read or its working copy not written.
     void edit(QWidget *place, const EditedSlot &slot, const QString &source = {});
 
     bool isEditing() const { return m_edit != nullptr; }

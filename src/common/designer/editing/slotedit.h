@@ -32,7 +32,8 @@ class SlotEdit
 {
 public:
     /// Starts from the file `source`, or without one from the slot's own picture.
-    SlotEdit(Installation &installation, QString project, DropProfile profile, EditedSlot slot, QString source);
+    SlotEdit(Installation &installation, QString project, DropProfile profile, EditedSlot slot,
+             QString source);
     ~SlotEdit();
     Q_DISABLE_COPY_MOVE(SlotEdit)
 
