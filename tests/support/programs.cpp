@@ -6,10 +6,10 @@
 
 namespace tovalin::test {
 
+constexpr int patienceMs = 300'000;
+
 ProgramResult runProgram(const QString &program, const QStringList &arguments, const QByteArray &input)
 {
-    constexpr int patienceMs = 300'000;
-
     QProcess process;
     process.start(program, arguments);
     process.write(input);
@@ -24,6 +24,15 @@ QString outputOf(const QString &program, const QStringList &arguments)
     const ProgramResult result = runProgram(program, arguments);
     EXPECT_EQ(result.exitCode, 0) << program << ": " << result.errors;
     return result.output;
+}
+
+QString readLine(QProcess &process)
+{
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(patienceMs))
+            throw Error(process.program() + " said nothing: " + process.readAllStandardError());
+    }
+    return process.readLine().trimmed();
 }
 
 } // namespace tovalin::test

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 // Independent programs that judge our files.
 
 namespace tovalin::test {
@@ -17,6 +19,9 @@ ProgramResult runProgram(const QString &program, const QStringList &arguments, c
 
 /// The output of a program that has to succeed; fails the test otherwise.
 QString outputOf(const QString &program, const QStringList &arguments);
+
+/// Waits for the next line that a running program prints; throws if it ends first.
+QString readLine(QProcess &process);
 
 /// Debian's own interpreter: the one that sees the python3-* packages.
 inline const QString python = "/usr/bin/python3";
