@@ -1,0 +1,77 @@
+#include "pictureformats.h"
+
+#include "gif.h"
+#include "platform/core/error.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace tovalin {
+namespace {
+
+constexpr int JpegQuality = 92;
+
+QImage onWhite(QImage image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.fillRect(image.rect(), Qt::white);
+    painter.end();
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+/// Qt reads bitmaps with an alpha channel (header version 4) but writes only opaque ones.
+QByteArray encodeBmp(const QImage &picture)
+{
+    constexpr quint32 FileHeaderSize = 14;
+    constexpr quint32 InfoHeaderSize = 108;
+    constexpr quint32 PixelOffset = FileHeaderSize + InfoHeaderSize;
+    constexpr quint32 BitFields = 3;
+    constexpr quint32 Srgb = 0x73524742;
+
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const auto pixelBytes = quint32(image.sizeInBytes());
+    QByteArray bytes;
+    QDataStream out(&bytes, QDataStream::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+
+    out << quint8('B') << quint8('M') << PixelOffset + pixelBytes << quint32(0) << PixelOffset;
+    out << InfoHeaderSize << image.width() << image.height() << quint16(1) << quint16(image.depth());
+    out << BitFields << pixelBytes << image.dotsPerMeterX() << image.dotsPerMeterY() << quint64(0);
+    out << qRgba(255, 0, 0, 0) << qRgba(0, 255, 0, 0) << qRgba(0, 0, 255, 0) << qRgba(0, 0, 0, 255) << Srgb;
+    while (bytes.size() < PixelOffset)
+        out << quint32(0);
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x)
+            out << image.pixel(x, y);
+    }
+    return bytes;
+}
+
+} // namespace
+
+QByteArray encodePicture(const QImage &image, const QString &suffix)
+{
+    const QByteArray format = suffix.toLower().toLatin1();
+    if (format == "gif")
+        return encodeGif(image);
+    if (format == "bmp")
+        return encodeBmp(image);
+
+    QBuffer buffer;
+    QImageWriter writer(&buffer, format);
+    const bool isJpeg = format == "jpg";
+    if (isJpeg)
+        writer.setQuality(JpegQuality);
+    if (!writer.write(isJpeg ? onWhite(image) : image))
+        throw Error(writer.errorString());
+    return buffer.data();
+}
+
+} // namespace tovalin
