@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QFont;
+
+namespace tovalin {
+
+/// The font and colour of one kind of text.
+struct TextStyle {
+    /// The bits of `style`.
+    enum : int { Normal = 0, Bold = 1, Italic = 2 };
+
+    /// The face to draw with: trimmed, and Arial when blank.
+    QString family() const;
+    /// The size to draw with: 10 when none is stored.
+    int pointSize() const;
+    bool bold() const { return style & Bold; }
+    bool italic() const { return style & Italic; }
+
+    QFont font() const;
+    /// Takes face, size and style from a font chooser's answer.
+    void setFont(const QFont &font);
+
+    bool operator==(const TextStyle &) const = default;
+
+    QString face;
+    int size = 0;
+    int style = Normal;
+    QColor color = QColor(0, 0, 0);
+};
+
+} // namespace tovalin
