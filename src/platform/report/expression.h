@@ -25,6 +25,8 @@ class PageValues;
 class Expression
 {
 public:
+    static constexpr int longest = 254;
+
     /// Throws an Error that quotes a malformed `source`.
     explicit Expression(const QString &source);
 
@@ -35,5 +37,8 @@ public:
 private:
     std::function<QVariant(const PageValues &)> m_evaluate;
 };
+
+/// The one wording for "May 2027", so that a restyling rule can recognise it.
+inline const QString monthAndYearExpression = R"(pickedmonth + " " + startyear)";
 
 } // namespace tovalin

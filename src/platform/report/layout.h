@@ -32,7 +32,7 @@ struct LayoutObject {
     /// file. Label: its text, between double quotes.
     QString expr;
 
-    /// `hpos`, `vpos`, `width` and `height`. Nothing but half a pen's width is ever painted outside it.
+    /// `hpos`, `vpos`, `width` and `height`. An outline is centred on its sides.
     QRectF box;
 
     /// An expression; the object is left out while it is false. Blank means always.
@@ -43,7 +43,12 @@ struct LayoutObject {
     /// A text wraps, then shrinks until it fits its box. A blank face is Arial, size 0 is 10 points.
     QString fontface;
     double fontsize = 0;
-    int fontstyle = 0; ///< 0 normal, 1 bold, 2 italic, 3 bold italic
+    int fontstyle = 0;    ///< 0 normal, 1 bold, 2 italic, 3 bold italic
+    double fontscale = 1; ///< multiplies `fontsize`, so that one style suits small pages and large ones
+
+    /// An expression. While it is true the text lies on a translucent plate, dark under a light pen and light
+    /// under a dark one, which keeps it readable on a photo. Blank means never.
+    QString platewhen;
 
     /// Where a text or a picture sits in its box; centred in a direction that is not given.
     Qt::Alignment alignment = Qt::AlignCenter;

@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 namespace tovalin {
 
 struct Page;
@@ -14,9 +12,6 @@ struct PdfOptions {
 
     /// Both the user's and the owner's password (AES-256). Without one the file is not encrypted.
     QString password;
-
-    /// Called often while the file is being written, so that a window can keep repainting.
-    std::function<void()> keepAlive;
 };
 
 /// Writes the pages, each on exactly its paper, with text as text and fonts embedded. A plain JPEG file goes
@@ -24,6 +19,7 @@ struct PdfOptions {
 ///
 /// The file appears complete or not at all: any failure is an Error and leaves an older file as it was.
 /// Nothing unencrypted touches the disk, and only one picture at a time is held in memory.
+/// It touches no widget, so Busy::waitFor() can run it.
 void writePdf(const QString &path, const QList<Page> &pages, const PdfOptions &options = {});
 
 } // namespace tovalin

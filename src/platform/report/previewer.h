@@ -4,7 +4,14 @@
 
 #include <QDialog>
 
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
+
 namespace tovalin {
+
+class PageView;
 
 /// The modal window that shows pages as they will print, and prints or exports them:
 /// `Previewer(pages, "Our Year", this).exec()`.
@@ -17,8 +24,39 @@ public:
 
     const QList<Page> &pages() const { return m_pages; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    /// Percent of the true size; none while the page is fitted to the window.
+    using Zoom = std::optional<int>;
+
+    template <class Action>
+    QAbstractButton *button(const QString &name, const QString &text, const QKeySequence &key, Action action);
+    QWidget *createPageTurner();
+    QWidget *createZoomTools();
+    QLayout *createToolBar();
+
+    QSizeF trueSize(const Page &page) const;
+    int shownPercent() const;
+    void showPage(qsizetype index, Zoom zoom);
+    void zoomIn();
+    void zoomOut();
+    void print();
+    void exportPdf();
+
     QList<Page> m_pages;
+    QString m_title;
+    qsizetype m_index = 0;
+    Zoom m_zoom;
+
+    PageView *m_view;
+    QLabel *m_pageLabel = nullptr;
+    QLabel *m_zoomLabel = nullptr;
+    QAbstractButton *m_previous = nullptr;
+    QAbstractButton *m_next = nullptr;
+    QAbstractButton *m_zoomOut = nullptr;
+    QAbstractButton *m_zoomIn = nullptr;
 };
 
 } // namespace tovalin

@@ -1,0 +1,109 @@
+#include "platform/report/painting/fittedtext.h"
+
+#include "platform/report/layout.h"
+#include "platform/report/painting/placement.h"
+
+#include <QPainter>
+
+namespace tovalin {
+
+namespace {
+
+constexpr int settingPixelSize = 256;
+constexpr double defaultPointSize = 10;
+constexpr int boldBit = 1;
+constexpr int italicBit = 2;
+
+/// Below this size, breaking a long word reads better than shrinking it further.
+constexpr double smallestUnbrokenSize = 4 * layoutUnitsPerPoint;
+constexpr double sizePrecision = 0.05 * layoutUnitsPerPoint;
+
+QFont fontOf(const LayoutObject &style)
+{
+    const QString face = style.fontface.trimmed();
+    QFont font;
+    // Liberation Sans has Arial's metrics, and also stands in for a face that is not installed.
+    font.setFamilies({face.isEmpty() ? "Arial" : face, "Liberation Sans"});
+    font.setPixelSize(settingPixelSize);
+    font.setBold(style.fontstyle & boldBit);
+    font.setItalic(style.fontstyle & italicBit);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::NoSubpixelAntialias));
+    return font;
+}
+
+QString withLineSeparators(QString text)
+{
+    return text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::LineSeparator);
+}
+
+} // namespace
+
+FittedText::FittedText(const QString &text, const LayoutObject &style, const QRectF &box)
+    : m_layout(withLineSeparators(text), fontOf(style))
+    , m_box(box)
+    , m_alignment(style.alignment)
+{
+    m_layout.setCacheEnabled(true);
+    double tooLarge = fullSize(style);
+    if (breakLines(tooLarge))
+        return;
+
+    double fitting = sizePrecision;
+    while (tooLarge - fitting > sizePrecision) {
+        const double size = std::midpoint(fitting, tooLarge);
+        (breakLines(size) ? fitting : tooLarge) = size;
+    }
+    breakLines(fitting);
+}
+
+double FittedText::fullSize(const LayoutObject &style)
+{
+    return (style.fontsize > 0 ? style.fontsize : defaultPointSize) * style.fontscale * layoutUnitsPerPoint;
+}
+
+bool FittedText::breakLines(double size)
+{
+    m_scale = size / settingPixelSize;
+    const QSizeF room = m_box.size() / m_scale;
+
+    const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
+    QTextOption option(horizontal ? horizontal : Qt::AlignHCenter);
+    option.setUseDesignMetrics(true);
+    option.setTabStopDistance(2 * settingPixelSize);
+    option.setWrapMode(size < smallestUnbrokenSize ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                   : QTextOption::WordWrap);
+    m_layout.setTextOption(option);
+
+    bool fits = true;
+    double top = 0;
+    m_layout.beginLayout();
+    while (fits) {
+        QTextLine line = m_layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(room.width());
+        line.setPosition({0, top});
+        fits = line.naturalTextWidth() <= room.width() && top + line.height() <= room.height();
+        top += line.height() + std::max(line.leading(), 0.0);
+    }
+    m_layout.endLayout();
+    return fits;
+}
+
+QRectF FittedText::bounds() const
+{
+    QRectF lines;
+    for (int i = 0; i < m_layout.lineCount(); ++i)
+        lines |= m_layout.lineAt(i).naturalTextRect();
+    return aligned(QSizeF(lines.width(), lines.bottom()) * m_scale, m_box, m_alignment);
+}
+
+void FittedText::paint(QPainter &painter) const
+{
+    painter.translate(m_box.left(), bounds().top());
+    painter.scale(m_scale, m_scale);
+    m_layout.draw(&painter, {});
+}
+
+} // namespace tovalin

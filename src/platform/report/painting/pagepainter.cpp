@@ -1,0 +1,215 @@
+#include "platform/report/painting/pagepainter.h"
+
+#include "platform/core/error.h"
+#include "platform/imaging/picturefile.h"
+#include "platform/report/expression.h"
+#include "platform/report/page.h"
+#include "platform/report/painting/fittedtext.h"
+#include "platform/report/painting/placement.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QScopeGuard>
+
+namespace tovalin {
+
+namespace {
+
+/// A side this close to the design's edge touches it.
+constexpr double edgeTolerance = 5;
+
+auto savedState(QPainter &painter)
+{
+    painter.save();
+    return qScopeGuard([&painter] { painter.restore(); });
+}
+
+QString labelText(const QString &stored)
+{
+    const bool quoted = stored.size() >= 2 && stored.startsWith('"') && stored.endsWith('"');
+    return quoted ? stored.sliced(1, stored.size() - 2) : stored;
+}
+
+QPainterPath shapeOf(const LayoutObject &object, const QRectF &box)
+{
+    const double radius = std::min({object.radius, box.width() / 2, box.height() / 2});
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+    return shape;
+}
+
+QPen penOf(const LayoutObject &object)
+{
+    if (object.pensize <= 0)
+        return Qt::NoPen;
+    return {object.pen, object.pensize * layoutUnitsPerPenSize, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+}
+
+/// Follows the size of the letters, but leaves most of the box to the text.
+QMarginsF platePadding(const LayoutObject &object, const QRectF &box)
+{
+    const double beside = std::min(FittedText::fullSize(object) * 0.6, box.width() / 10);
+    const double above = std::min(FittedText::fullSize(object) * 0.2, box.height() / 10);
+    return {beside, above, beside, above};
+}
+
+QColor plateUnder(const QColor &pen)
+{
+    constexpr int middleGrey = 128;
+    constexpr QColor dark(0, 0, 0, 140);
+    constexpr QColor light(255, 255, 255, 200);
+    return qGray(pen.rgb()) >= middleGrey ? dark : light;
+}
+
+/// Paints the objects of one page, in the coordinates of its design.
+class ObjectPainter
+{
+public:
+    /// `sheet` is the paper, in those coordinates.
+    ObjectPainter(QPainter &painter, const Page &page, const QRectF &sheet, PictureSource &pictures)
+        : m_painter(painter)
+        , m_page(page)
+        , m_sheet(sheet)
+        , m_pictures(pictures)
+    {
+    }
+
+    void paint(const LayoutObject &object)
+    {
+        if (!object.printwhen.isEmpty() && !evaluate(&Expression::isTrue, object.printwhen))
+            return;
+
+        const QRectF box = reachingEdges(object.box);
+        const auto state = savedState(m_painter);
+        m_painter.setOpacity(object.opacity);
+        if (object.rotation != 0) {
+            m_painter.translate(box.center());
+            m_painter.rotate(object.rotation);
+            m_painter.translate(-box.center());
+        }
+
+        switch (object.objtype) {
+        case ObjectType::Label:
+            return paintText(object, box, labelText(object.expr));
+        case ObjectType::Field:
+            return paintText(object, box, evaluate(&Expression::text, object.expr));
+        case ObjectType::Line:
+            return paintLine(object, box);
+        case ObjectType::Rectangle:
+            return paintRectangle(object, box);
+        case ObjectType::Picture:
+            return paintPicture(object, box,
+                                m_page.values.pictureFile(evaluate(&Expression::text, object.expr)));
+        }
+    }
+
+private:
+    template <class Result>
+    Result evaluate(Result (Expression::*as)(const PageValues &) const, const QString &source) const
+    {
+        try {
+            return (Expression(source).*as)(m_page.values);
+        } catch (const Error &error) {
+            throw Error::file("print the layout", m_page.layout.name, error.message());
+        }
+    }
+
+    QRectF reachingEdges(const QRectF &box) const
+    {
+        const auto moved = [](double side, double designEnd, double margin) {
+            if (side <= edgeTolerance)
+                return std::min(side, 0.0) - margin;
+            if (side >= designEnd - edgeTolerance)
+                return std::max(side, designEnd) + margin;
+            return side;
+        };
+        const auto movedCorner = [&](QPointF corner) {
+            return QPointF(moved(corner.x(), m_page.layout.size.width(), -m_sheet.left()),
+                           moved(corner.y(), m_page.layout.size.height(), -m_sheet.top()));
+        };
+        return {movedCorner(box.topLeft()), movedCorner(box.bottomRight())};
+    }
+
+    void paintText(const LayoutObject &object, const QRectF &box, const QString &text)
+    {
+        if (text.trimmed().isEmpty() || box.isEmpty())
+            return;
+        const bool plated = !object.platewhen.isEmpty() && evaluate(&Expression::isTrue, object.platewhen);
+        const QMarginsF padding = plated ? platePadding(object, box) : QMarginsF();
+        const FittedText fitted(text, object, box - padding);
+        if (plated) {
+            m_painter.setPen(Qt::NoPen);
+            m_painter.setBrush(plateUnder(object.pen));
+            m_painter.drawRoundedRect(fitted.bounds() + padding, padding.left() / 2, padding.left() / 2);
+        }
+        m_painter.setPen(object.pen);
+        fitted.paint(m_painter);
+    }
+
+    void paintLine(const LayoutObject &object, const QRectF &box)
+    {
+        m_painter.setPen(penOf(object));
+        m_painter.drawLine(object.offset == 1 ? QLineF(box.topLeft(), box.bottomRight())
+                                              : QLineF(box.bottomLeft(), box.topRight()));
+    }
+
+    void paintRectangle(const LayoutObject &object, const QRectF &box)
+    {
+        m_painter.setPen(object.outlined ? penOf(object) : Qt::NoPen);
+        m_painter.setBrush(object.filled ? QBrush(object.fill) : Qt::NoBrush);
+        m_painter.drawPath(shapeOf(object, box));
+    }
+
+    void paintPicture(const LayoutObject &object, const QRectF &box, const QString &path)
+    {
+        if (path.isEmpty() || box.isEmpty())
+            return;
+        const auto mode =
+            object.fit == PictureFit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+        const QRectF place =
+            aligned(QSizeF(m_pictures.size(path)).scaled(box.size(), mode), box, object.alignment);
+        const double pixelsPerUnit = std::sqrt(std::abs(m_painter.deviceTransform().determinant()));
+        const QImage image =
+            m_pictures.image(path, (place.size() * pixelsPerUnit).toSize().expandedTo({1, 1}));
+        m_painter.setClipPath(shapeOf(object, place & box), Qt::IntersectClip);
+        m_painter.drawImage(place, image);
+    }
+
+    QPainter &m_painter;
+    const Page &m_page;
+    QRectF m_sheet;
+    PictureSource &m_pictures;
+};
+
+} // namespace
+
+QSize DecodedPictures::size(const QString &path)
+{
+    return pictureSize(path);
+}
+
+QImage DecodedPictures::image(const QString &path, QSize pixels)
+{
+    return loadPicture(path, pixels, Qt::KeepAspectRatioByExpanding);
+}
+
+void paintPage(QPainter &painter, const QRectF &target, const Page &page, PictureSource &pictures)
+{
+    const QRectF design(QPointF(), page.layout.size);
+    const QRectF sheet =
+        aligned(page.size().scaled(design.size(), Qt::KeepAspectRatioByExpanding), design, Qt::AlignCenter);
+
+    const auto state = savedState(painter);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform
+                           | QPainter::VerticalSubpixelPositioning);
+    painter.setClipRect(target);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / sheet.width(), target.height() / sheet.height());
+    painter.translate(-sheet.topLeft());
+
+    ObjectPainter objects(painter, page, sheet, pictures);
+    for (const LayoutObject &object : page.layout.objects)
+        objects.paint(object);
+}
+
+} // namespace tovalin

@@ -1,0 +1,118 @@
+#include "support/pdf.h"
+
+#include "platform/core/files.h"
+#include "support/matchers.h"
+#include "support/programs.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace tovalin::test {
+
+namespace {
+
+QStringList option(const QString &name, int value)
+{
+    return {name, QString::number(value)};
+}
+
+QStringList onlyPage(int page)
+{
+    return option("-f", page) + option("-l", page);
+}
+
+} // namespace
+
+Pdf::Pdf(QString path, QString password)
+    : m_path(std::move(path))
+    , m_password(std::move(password))
+{
+}
+
+bool Pdf::isSound() const
+{
+    return runProgram("qpdf", {"--password=" + m_password, "--check", m_path}).exitCode == 0;
+}
+
+QList<QSizeF> Pdf::pageSizes() const
+{
+    static const QRegularExpression sizeLine(R"(Page +\d+ size: +([\d.]+) x ([\d.]+))");
+    const QString info = poppler("pdfinfo", option("-l", std::numeric_limits<int>::max()));
+    QList<QSizeF> sizes;
+    for (const QRegularExpressionMatch &match : sizeLine.globalMatch(info))
+        sizes.emplaceBack(match.captured(1).toDouble(), match.captured(2).toDouble());
+    return sizes;
+}
+
+QString Pdf::text(int page) const
+{
+    return poppler("pdftotext", onlyPage(page) << "-raw", {"-"}).simplified();
+}
+
+QString Pdf::text(int page, const QRect &region) const
+{
+    const QStringList crop = option("-x", region.x()) + option("-y", region.y())
+                             + option("-W", region.width()) + option("-H", region.height());
+    return poppler("pdftotext", onlyPage(page) << crop << "-raw", {"-"}).simplified();
+}
+
+QImage Pdf::image(int page, QSize size) const
+{
+    // Poppler snaps pictures, thin lines and letters to whole pixels, which matters less on a finer grid.
+    const QSize fine = size * 3;
+    const QTemporaryDir folder;
+    const QStringList scale = option("-scale-to-x", fine.width()) + option("-scale-to-y", fine.height());
+    poppler("pdftoppm", onlyPage(page) << scale << "-singlefile", {folder.filePath("page")});
+    return QImage(folder.filePath("page.ppm")).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QList<QByteArray> Pdf::jpegs(int page) const
+{
+    const QTemporaryDir folder;
+    poppler("pdfimages", onlyPage(page) << "-j", {folder.filePath("picture")});
+    QList<QByteArray> streams;
+    for (const QString &name : QDir(folder.path()).entryList({"*.jpg"}))
+        streams << readFile(folder.filePath(name));
+    return streams;
+}
+
+QStringList Pdf::embeddedFonts() const
+{
+    static const QRegularExpression fontLine(R"(^(?:[A-Z]{6}\+)?(\S+) .* (yes|no) +(?:yes|no) +(?:yes|no) )",
+                                             QRegularExpression::MultilineOption);
+    const QString fonts = poppler("pdffonts", {});
+    QStringList names;
+    for (const QRegularExpressionMatch &match : fontLine.globalMatch(fonts)) {
+        EXPECT_EQ(match.captured(2), "yes") << match.captured(1) << " is not embedded";
+        names << match.captured(1);
+    }
+    return names;
+}
+
+QString Pdf::poppler(const QString &tool, const QStringList &options, const QStringList &output) const
+{
+    return outputOf(tool, options + QStringList{"-upw", m_password, m_path} + output);
+}
+
+double difference(const QImage &first, const QImage &second)
+{
+    constexpr int square = 16;
+    const QSize grid = (first.size() / square).expandedTo({1, 1});
+    const QImage a = first.scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage b = second.scaled(grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (a.isNull() || b.isNull())
+        return 1;
+
+    int largest = 0;
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest / 255.0;
+}
+
+} // namespace tovalin::test
