@@ -2,14 +2,14 @@
 
 #include "platform/core/error.h"
 #include "platform/imaging/picturefile.h"
-#include "platform/report/page.h"
 #include "platform/report/painting/pagepainter.h"
+#include "platform/report/sheet.h"
 
 #include <QPainter>
 
 namespace tovalin {
 
-QImage renderPage(const Page &page, QSize bounds)
+QImage renderPage(const Sheet &page, QSize bounds)
 {
     QImage image(page.size().scaled(bounds, Qt::KeepAspectRatio).toSize().expandedTo({1, 1}),
                  QImage::Format_RGB32);
@@ -24,7 +24,7 @@ QImage renderPage(const Page &page, QSize bounds)
     return image;
 }
 
-void savePageAsJpeg(const QString &path, const Page &page, QSize bounds, int quality)
+void savePageAsJpeg(const QString &path, const Sheet &page, QSize bounds, int quality)
 {
     saveJpeg(renderPage(page, bounds), path, JpegQuality{quality});
 }

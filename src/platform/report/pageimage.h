@@ -6,12 +6,12 @@
 
 namespace tovalin {
 
-struct Page;
+struct Sheet;
 
 /// The page on white, as large as fits into `bounds`.
-QImage renderPage(const Page &page, QSize bounds);
+QImage renderPage(const Sheet &page, QSize bounds);
 
 /// Writes renderPage() as a 24-bit JPEG file. The quality runs from 0 to 100, the best.
-void savePageAsJpeg(const QString &path, const Page &page, QSize bounds, int quality);
+void savePageAsJpeg(const QString &path, const Sheet &page, QSize bounds, int quality);
 
 } // namespace tovalin

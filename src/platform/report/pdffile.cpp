@@ -1,8 +1,8 @@
 #include "platform/report/pdffile.h"
 
 #include "platform/core/error.h"
-#include "platform/report/page.h"
 #include "platform/report/pdf/pdfdraft.h"
+#include "platform/report/sheet.h"
 
 #include <QSaveFile>
 
@@ -38,14 +38,14 @@ private:
     QSaveFile &m_file;
 };
 
-void setExactPapers(QPDF &pdf, const QList<Page> &pages)
+void setExactPapers(QPDF &pdf, const QList<Sheet> &pages)
 {
     constexpr int decimals = 4;
-    for (qsizetype i = 0; Object sheet : pdf.getAllPages()) {
+    for (qsizetype i = 0; Object page : pdf.getAllPages()) {
         const QSizeF paper = pages[i++].size() / layoutUnitsPerPoint;
-        sheet.replaceKey("/MediaBox", Object::newArray({Object::newInteger(0), Object::newInteger(0),
-                                                        Object::newReal(paper.width(), decimals),
-                                                        Object::newReal(paper.height(), decimals)}));
+        page.replaceKey("/MediaBox", Object::newArray({Object::newInteger(0), Object::newInteger(0),
+                                                       Object::newReal(paper.width(), decimals),
+                                                       Object::newReal(paper.height(), decimals)}));
     }
 }
 
@@ -97,7 +97,7 @@ void write(QPDF &pdf, QSaveFile &file, const QByteArray &password)
 
 } // namespace
 
-void writePdf(const QString &path, const QList<Page> &pages, const PdfOptions &options)
+void writePdf(const QString &path, const QList<Sheet> &pages, const PdfOptions &options)
 {
     if (pages.isEmpty())
         throw Error::file("write", path, "there is no page");

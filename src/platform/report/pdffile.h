@@ -5,7 +5,7 @@
 
 namespace tovalin {
 
-struct Page;
+struct Sheet;
 
 struct PdfOptions {
     QString title;
@@ -20,6 +20,6 @@ struct PdfOptions {
 /// The file appears complete or not at all: any failure is an Error and leaves an older file as it was.
 /// Nothing unencrypted touches the disk, and only one picture at a time is held in memory.
 /// It touches no widget, so Busy::waitFor() can run it.
-void writePdf(const QString &path, const QList<Page> &pages, const PdfOptions &options = {});
+void writePdf(const QString &path, const QList<Sheet> &pages, const PdfOptions &options = {});
 
 } // namespace tovalin

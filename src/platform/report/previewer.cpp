@@ -53,7 +53,7 @@ QWidget *sideBySide(std::initializer_list<QWidget *> widgets)
 
 } // namespace
 
-Previewer::Previewer(QList<Page> pages, const QString &title, QWidget *parent)
+Previewer::Previewer(QList<Sheet> pages, const QString &title, QWidget *parent)
     : QDialog(parent)
     , m_pages(std::move(pages))
     , m_title(title)
@@ -62,7 +62,7 @@ Previewer::Previewer(QList<Page> pages, const QString &title, QWidget *parent)
     if (m_pages.isEmpty())
         throw Error("There is no page to preview.");
     // Whatever is wrong with a page is reported now, in place of an empty window.
-    for (const Page &page : std::as_const(m_pages))
+    for (const Sheet &page : std::as_const(m_pages))
         renderPage(page, {1, 1});
 
     setObjectName("previewer");
@@ -146,7 +146,7 @@ QLayout *Previewer::createToolBar()
     return bar;
 }
 
-QSizeF Previewer::trueSize(const Page &page) const
+QSizeF Previewer::trueSize(const Sheet &page) const
 {
     return page.size() * logicalDpiX() / layoutUnitsPerInch;
 }
@@ -160,7 +160,7 @@ int Previewer::shownPercent() const
 
 void Previewer::showPage(qsizetype index, Zoom zoom)
 {
-    const Page &page = m_pages.at(index);
+    const Sheet &page = m_pages.at(index);
     const QSizeF size =
         zoom ? trueSize(page) * *zoom / 100 : page.size().scaled(m_view->room(), Qt::KeepAspectRatio);
     const QSize pixels = (size * devicePixelRatio()).toSize().boundedTo(largestImage);

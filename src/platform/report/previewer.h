@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/page.h"
+#include "platform/report/sheet.h"
 
 #include <QDialog>
 
@@ -20,9 +20,9 @@ class Previewer : public QDialog
 public:
     /// `title` names the document: in the title bar, as a print job and as an exported file.
     /// Throws an Error if there is no page or one cannot be painted.
-    Previewer(QList<Page> pages, const QString &title, QWidget *parent = nullptr);
+    Previewer(QList<Sheet> pages, const QString &title, QWidget *parent = nullptr);
 
-    const QList<Page> &pages() const { return m_pages; }
+    const QList<Sheet> &pages() const { return m_pages; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -37,7 +37,7 @@ private:
     QWidget *createZoomTools();
     QLayout *createToolBar();
 
-    QSizeF trueSize(const Page &page) const;
+    QSizeF trueSize(const Sheet &page) const;
     int shownPercent() const;
     void showPage(qsizetype index, Zoom zoom);
     void zoomIn();
@@ -45,7 +45,7 @@ private:
     void print();
     void exportPdf();
 
-    QList<Page> m_pages;
+    QList<Sheet> m_pages;
     QString m_title;
     qsizetype m_index = 0;
     Zoom m_zoom;

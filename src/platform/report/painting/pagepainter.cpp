@@ -3,9 +3,9 @@
 #include "platform/core/error.h"
 #include "platform/imaging/picturefile.h"
 #include "platform/report/expression.h"
-#include "platform/report/page.h"
 #include "platform/report/painting/fittedtext.h"
 #include "platform/report/painting/placement.h"
+#include "platform/report/sheet.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -65,11 +65,11 @@ QColor plateUnder(const QColor &pen)
 class ObjectPainter
 {
 public:
-    /// `sheet` is the paper, in those coordinates.
-    ObjectPainter(QPainter &painter, const Page &page, const QRectF &sheet, PictureSource &pictures)
+    /// `paper` is in those coordinates.
+    ObjectPainter(QPainter &painter, const Sheet &page, const QRectF &paper, PictureSource &pictures)
         : m_painter(painter)
         , m_page(page)
-        , m_sheet(sheet)
+        , m_paper(paper)
         , m_pictures(pictures)
     {
     }
@@ -124,8 +124,8 @@ private:
             return side;
         };
         const auto movedCorner = [&](QPointF corner) {
-            return QPointF(moved(corner.x(), m_page.layout.size.width(), -m_sheet.left()),
-                           moved(corner.y(), m_page.layout.size.height(), -m_sheet.top()));
+            return QPointF(moved(corner.x(), m_page.layout.size.width(), -m_paper.left()),
+                           moved(corner.y(), m_page.layout.size.height(), -m_paper.top()));
         };
         return {movedCorner(box.topLeft()), movedCorner(box.bottomRight())};
     }
@@ -176,8 +176,8 @@ private:
     }
 
     QPainter &m_painter;
-    const Page &m_page;
-    QRectF m_sheet;
+    const Sheet &m_page;
+    QRectF m_paper;
     PictureSource &m_pictures;
 };
 
@@ -193,10 +193,10 @@ QImage DecodedPictures::image(const QString &path, QSize pixels)
     return loadPicture(path, pixels, Qt::KeepAspectRatioByExpanding);
 }
 
-void paintPage(QPainter &painter, const QRectF &target, const Page &page, PictureSource &pictures)
+void paintPage(QPainter &painter, const QRectF &target, const Sheet &page, PictureSource &pictures)
 {
     const QRectF design(QPointF(), page.layout.size);
-    const QRectF sheet =
+    const QRectF paper =
         aligned(page.size().scaled(design.size(), Qt::KeepAspectRatioByExpanding), design, Qt::AlignCenter);
 
     const auto state = savedState(painter);
@@ -204,10 +204,10 @@ void paintPage(QPainter &painter, const QRectF &target, const Page &page, Pictur
                            | QPainter::VerticalSubpixelPositioning);
     painter.setClipRect(target);
     painter.translate(target.topLeft());
-    painter.scale(target.width() / sheet.width(), target.height() / sheet.height());
-    painter.translate(-sheet.topLeft());
+    painter.scale(target.width() / paper.width(), target.height() / sheet.height());
+    painter.translate(-paper.topLeft());
 
-    ObjectPainter objects(painter, page, sheet, pictures);
+    ObjectPainter objects(painter, page, paper, pictures);
     for (const LayoutObject &object : page.layout.objects)
         objects.paint(object);
 }

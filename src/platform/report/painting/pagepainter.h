@@ -7,7 +7,7 @@ class QPainter;
 
 namespace tovalin {
 
-struct Page;
+struct Sheet;
 
 /// Supplies the pictures of a page in the form that suits the device.
 /// Both functions throw an Error that names an unreadable file.
@@ -32,6 +32,6 @@ public:
 };
 
 /// Paints the page so that its paper fills `target`. Screens, printers and PDF files all go through here.
-void paintPage(QPainter &painter, const QRectF &target, const Page &page, PictureSource &pictures);
+void paintPage(QPainter &painter, const QRectF &target, const Sheet &page, PictureSource &pictures);
 
 } // namespace tovalin

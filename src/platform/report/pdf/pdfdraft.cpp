@@ -1,7 +1,7 @@
 #include "platform/report/pdf/pdfdraft.h"
 
-#include "platform/report/page.h"
 #include "platform/report/painting/pagepainter.h"
+#include "platform/report/sheet.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -41,7 +41,7 @@ private:
 
 } // namespace
 
-PdfDraft draftPdf(const QList<Page> &pages, const QString &title)
+PdfDraft draftPdf(const QList<Sheet> &pages, const QString &title)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -52,15 +52,15 @@ PdfDraft draftPdf(const QList<Page> &pages, const QString &title)
 
     StandInPictures standIns;
     QPainter painter;
-    for (const Page &page : pages) {
+    for (const Sheet &page : pages) {
         const QSizeF paper = page.size() / layoutUnitsPerPoint;
-        const QSize sheet(qCeil(paper.width()), qCeil(paper.height()));
-        writer.setPageLayout({QPageSize(sheet, {}, QPageSize::ExactMatch), QPageLayout::Portrait, {}});
+        const QSize rounded(qCeil(paper.width()), qCeil(paper.height()));
+        writer.setPageLayout({QPageSize(rounded, {}, QPageSize::ExactMatch), QPageLayout::Portrait, {}});
         if (painter.isActive())
             writer.newPage();
         else
             painter.begin(&writer);
-        paintPage(painter, {QPointF(0, sheet.height() - paper.height()), paper}, page, standIns);
+        paintPage(painter, {QPointF(0, rounded.height() - paper.height()), paper}, page, standIns);
     }
     painter.end();
     return {buffer.data(), standIns.pictures()};

@@ -1,9 +1,9 @@
 #include "platform/report/preview/printout.h"
 
 #include "platform/core/error.h"
-#include "platform/report/page.h"
 #include "platform/report/painting/pagepainter.h"
 #include "platform/report/painting/placement.h"
+#include "platform/report/sheet.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -13,10 +13,10 @@ namespace tovalin {
 
 namespace {
 
-QList<Page> selectedPages(const QPrinter &printer, const QList<Page> &pages)
+QList<Sheet> selectedPages(const QPrinter &printer, const QList<Sheet> &pages)
 {
     const QPageRanges ranges = printer.pageRanges();
-    QList<Page> selected;
+    QList<Sheet> selected;
     for (int i = 0; i < pages.size(); ++i) {
         if (ranges.isEmpty() || ranges.contains(i + 1))
             selected << pages[i];
@@ -24,7 +24,7 @@ QList<Page> selectedPages(const QPrinter &printer, const QList<Page> &pages)
     return selected;
 }
 
-QRectF placeOnSheet(const QPrinter &printer, const Page &page)
+QRectF placeOnSheet(const QPrinter &printer, const Sheet &page)
 {
     const QRectF printable(QPointF(), printer.pageRect(QPrinter::DevicePixel).size());
     const QSizeF trueSize = page.size() * printer.resolution() / layoutUnitsPerInch;
@@ -34,9 +34,9 @@ QRectF placeOnSheet(const QPrinter &printer, const Page &page)
 
 } // namespace
 
-void printPages(QPrinter &printer, const QList<Page> &pages)
+void printPages(QPrinter &printer, const QList<Sheet> &pages)
 {
-    const QList<Page> selected = selectedPages(printer, pages);
+    const QList<Sheet> selected = selectedPages(printer, pages);
     if (selected.isEmpty())
         throw Error("None of the pages is in the range that you chose.");
     const QString destination =
@@ -49,7 +49,7 @@ void printPages(QPrinter &printer, const QList<Page> &pages)
     DecodedPictures pictures;
     QPainter painter;
     auto abandon = qScopeGuard([&printer] { printer.abort(); });
-    for (const Page &page : selected) {
+    for (const Sheet &page : selected) {
         const bool wide = page.size().width() > page.size().height();
         printer.setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
         require(painter.isActive() ? printer.newPage() : painter.begin(&printer));

@@ -5,8 +5,8 @@
 
 namespace tovalin {
 
-/// A layout with the values that fill it: all that is needed to paint one sheet.
-struct Page {
+/// One page to be printed: a layout, the values that fill it and its paper.
+struct Sheet {
     Layout layout;
     PageValues values;
     QSizeF paper; ///< in 1/10000 inch; when empty, the size of the layout
