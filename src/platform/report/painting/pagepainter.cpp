@@ -204,7 +204,7 @@ void paintPage(QPainter &painter, const QRectF &target, const Sheet &page, Pictu
                            | QPainter::VerticalSubpixelPositioning);
     painter.setClipRect(target);
     painter.translate(target.topLeft());
-    painter.scale(target.width() / paper.width(), target.height() / sheet.height());
+    painter.scale(target.width() / paper.width(), target.height() / paper.height());
     painter.translate(-paper.topLeft());
 
     ObjectPainter objects(painter, page, paper, pictures);
