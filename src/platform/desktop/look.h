@@ -12,6 +12,7 @@ enum class Role {
     Heading, ///< label: over a group of controls
     Hint,    ///< label: quiet help
     Warning, ///< label: something stands in the user's way
+    Alert,   ///< label: a warning in a frame, for one that comes and goes
     Primary, ///< button: the way forward, one to a window
     Link,    ///< button: leads to a web page
     Card,    ///< QFrame: a white panel

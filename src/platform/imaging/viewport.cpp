@@ -14,13 +14,19 @@ Viewport::Viewport(QSize picture, QSize window)
 void Viewport::setPictureSize(QSize picture)
 {
     m_picture = picture;
-    scrollTo(m_scroll);
+    centreOn(m_middle);
+}
+
+void Viewport::fit()
+{
+    m_fitted = true;
+    centreOn(m_middle);
 }
 
 double Viewport::scale() const
 {
-    if (m_zoom > 0)
-        return m_zoom;
+    if (!m_fitted)
+        return *m_zoom;
     if (m_picture.isEmpty() || m_window.isEmpty())
         return 1;
     return std::min(double(m_window.width()) / m_picture.width(),
@@ -29,30 +35,31 @@ double Viewport::scale() const
 
 void Viewport::zoomBy(double percent)
 {
-    const double zoom = scale() + percent / 100;
+    const double zoom = m_zoom.value_or(scale()) + percent / 100;
     if (zoom * std::max(m_picture.width(), m_picture.height()) < 1)
         return;
 
-    const QPointF middle = QRectF({}, m_window).center();
-    const QPointF subject = toPicture(middle);
     m_zoom = zoom;
-    const QSize drawn = drawnSize();
-    const QPointF drawnSubject(subject.x() * drawn.width() / m_picture.width(),
-                               subject.y() * drawn.height() / m_picture.height());
-    // Halves go to the even neighbour, or many small steps would creep to one side.
-    const QPointF scroll = drawnSubject - middle;
-    scrollTo({int(std::lrint(scroll.x())), int(std::lrint(scroll.y()))});
+    m_fitted = false;
+    centreOn(m_middle);
 }
 
 void Viewport::scrollBy(QPoint pixels)
 {
-    scrollTo(m_scroll + pixels);
+    const QSizeF drawn = drawnSize();
+    if (!drawn.isEmpty())
+        centreOn(m_middle + QPointF(pixels.x() / drawn.width(), pixels.y() / drawn.height()));
 }
 
-void Viewport::scrollTo(QPoint position)
+void Viewport::centreOn(QPointF middle)
 {
-    const QSize range = (drawnSize() - m_window).expandedTo({0, 0});
-    m_scroll = {std::clamp(position.x(), 0, range.width()), std::clamp(position.y(), 0, range.height())};
+    const auto withinPicture = [](double share, int window, int drawn) {
+        const double margin = drawn > window ? 0.5 * window / drawn : 0.5;
+        return std::clamp(share, margin, 1 - margin);
+    };
+    const QSize drawn = drawnSize();
+    m_middle = {withinPicture(middle.x(), m_window.width(), drawn.width()),
+                withinPicture(middle.y(), m_window.height(), drawn.height())};
 }
 
 QSize Viewport::drawnSize() const
@@ -63,8 +70,13 @@ QSize Viewport::drawnSize() const
 QRect Viewport::drawnRect() const
 {
     const QSize drawn = drawnSize();
-    const QSize spare = (m_window - drawn).expandedTo({0, 0});
-    return {QPoint(spare.width() / 2, spare.height() / 2) - m_scroll, drawn};
+    // Halves always go down, so that a step of one pixel moves by exactly one.
+    const auto edge = [](double share, int window, int length) {
+        return int(std::floor(window / 2.0 - share * length + 0.499));
+    };
+    return {{edge(m_middle.x(), m_window.width(), drawn.width()),
+             edge(m_middle.y(), m_window.height(), drawn.height())},
+            drawn};
 }
 
 bool Viewport::covers(QSize allowance) const

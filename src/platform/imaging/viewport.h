@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QRect>
 
+#include <optional>
+
 namespace tovalin {
 
 /// Which part of a picture a window of fixed size shows, and how large.
@@ -18,6 +20,9 @@ public:
 
     QSize windowSize() const { return m_window; }
     void setPictureSize(QSize picture);
+
+    /// Shows the whole picture again. The next zoom goes on from the last factor.
+    void fit();
 
     /// Screen pixels for each pixel of the picture.
     double scale() const;
@@ -43,12 +48,13 @@ public:
     QRect visiblePart() const;
 
 private:
-    void scrollTo(QPoint position);
+    void centreOn(QPointF middle);
 
     QSize m_picture{0, 0};
     QSize m_window{0, 0};
-    double m_zoom = 0; ///< the scale once zoomed; 0 while fitted
-    QPoint m_scroll;
+    bool m_fitted = true;
+    std::optional<double> m_zoom;
+    QPointF m_middle{0.5, 0.5}; ///< the spot in the window's middle, in shares of the picture's sides
 };
 
 } // namespace tovalin

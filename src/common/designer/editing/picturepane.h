@@ -57,7 +57,7 @@ private:
 
     Installation &m_installation;
     QString m_project;
-    PictureProfile m_profile;
+    DropProfile m_dropProfile;
     PictureBrowser *m_browser;
     FramedPicture *m_picture;
     EditingPanel *m_panel;

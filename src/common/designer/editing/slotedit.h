@@ -38,7 +38,7 @@ public:
     Q_DISABLE_COPY_MOVE(SlotEdit)
 
     /// Reads the picture, writes the working copy and hands the picture to `framed`.
-    void openIn(FramedPicture &framed, QSize slotSize);
+    void openIn(FramedPicture &framed);
 
     /// Makes `picture` the slot's project picture.
     void save(const QImage &picture);

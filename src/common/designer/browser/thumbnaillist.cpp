@@ -1,0 +1,151 @@
+#include "common/designer/browser/thumbnaillist.h"
+
+#include "common/designer/browser/picturedrag.h"
+#include "platform/desktop/look.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace tovalin {
+
+namespace {
+
+constexpr int gap = 6;
+constexpr QSize ghostSize(96, 96);
+
+/// Draws the thumbnail alone in the middle of its cell, with a rim while it is selected.
+class ThumbnailDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ThumbnailDelegate(QListView *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return m_list->gridSize();
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize room = m_list->iconSize().boundedTo(option.rect.size() - QSize(gap, gap));
+        const QPixmap thumbnail =
+            index.data(Qt::DecorationRole).value<QIcon>().pixmap(room, m_list->devicePixelRatioF());
+        const QSize size = thumbnail.size().scaled(room, Qt::KeepAspectRatio);
+        const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, option.rect);
+
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->fillRect(place.marginsAdded(QMargins() + (selected ? gap / 2 : 1)),
+                          selected ? look::highlight : look::line);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(place, thumbnail);
+    }
+
+private:
+    const QListView *m_list;
+};
+
+} // namespace
+
+ThumbnailList::ThumbnailList(QWidget *parent)
+    : QListWidget(parent)
+{
+    setObjectName("thumbnails");
+    setAccessibleName("Pictures");
+    setItemDelegate(new ThumbnailDelegate(this));
+    setViewMode(IconMode);
+    setMovement(Static);
+    setResizeMode(Adjust);
+    setSelectionRectVisible(false);
+    setVerticalScrollMode(ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+ThumbnailList::~ThumbnailList() = default;
+
+void ThumbnailList::setThumbnails(const QList<Thumbnail> &thumbnails)
+{
+    clear();
+    for (const Thumbnail &thumbnail : thumbnails)
+        addItem(new QListWidgetItem(QPixmap::fromImage(thumbnail.picture), thumbnail.path));
+}
+
+void ThumbnailList::setSide(int pixels)
+{
+    setIconSize({pixels, pixels});
+    spreadColumns();
+}
+
+void ThumbnailList::spreadColumns()
+{
+    const int cell = iconSize().width() + gap;
+    const int room = viewport()->width() - 1; // a row that is exactly full wraps
+    setGridSize({room / std::max(1, room / cell), cell});
+}
+
+void ThumbnailList::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    spreadColumns();
+}
+
+void ThumbnailList::hideEvent(QHideEvent *event)
+{
+    endDrag();
+    QListWidget::hideEvent(event);
+}
+
+void ThumbnailList::mousePressEvent(QMouseEvent *event)
+{
+    endDrag();
+    if (event->button() == Qt::LeftButton && itemAt(event->pos()))
+        m_pressedAt = event->pos();
+    QListWidget::mousePressEvent(event);
+}
+
+void ThumbnailList::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressedAt || !currentItem())
+        return;
+
+    if (!m_drag && (event->pos() - *m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+        m_drag = std::make_unique<PictureDrag>(window(), currentItem()->text(),
+                                               currentItem()->icon().pixmap(ghostSize, devicePixelRatioF()));
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    }
+    if (m_drag)
+        m_drag->moveTo(viewport()->mapToGlobal(event->pos()));
+}
+
+void ThumbnailList::mouseReleaseEvent(QMouseEvent *event)
+{
+    const auto drag = std::move(m_drag);
+    endDrag();
+    QListWidget::mouseReleaseEvent(event);
+    if (drag) {
+        drag->moveTo(viewport()->mapToGlobal(event->pos()));
+        drag->drop();
+    }
+}
+
+void ThumbnailList::keyPressEvent(QKeyEvent *event)
+{
+    if (m_drag && event->key() == Qt::Key_Escape)
+        endDrag();
+    else
+        QListWidget::keyPressEvent(event);
+}
+
+void ThumbnailList::endDrag()
+{
+    m_pressedAt.reset();
+    m_drag.reset();
+    viewport()->unsetCursor();
+}
+
+} // namespace tovalin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace tovalin {
+
+class FramedPicture;
+
+/// Shows what lies behind a picture's frame, and is as large as the frame.
+class PictureView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// `background` shows where the picture does not reach.
+    PictureView(const FramedPicture &picture, const QColor &background, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    /// Only after setAcceptDrops().
+    void pictureDropped(const QString &path);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *) override {} // the slot beneath must not take it for a click
+    void mouseReleaseEvent(QMouseEvent *) override {}
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    const QImage &screenCopy();
+
+    const FramedPicture &m_picture;
+    QColor m_background;
+    QImage m_reduced;
+    qint64 m_reducedFrom = 0; ///< the cache key of the pixels
+};
+
+} // namespace tovalin

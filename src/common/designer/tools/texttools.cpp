@@ -1,0 +1,157 @@
+#include "common/designer/tools/texttools.h"
+
+#include "common/designer/tools/arrowpad.h"
+#include "common/designer/tools/framedpicture.h"
+#include "common/designer/tools/toolbuttons.h"
+#include "platform/desktop/actions.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/look.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace tovalin {
+
+namespace {
+
+constexpr int step = 5;
+constexpr int fastStep = 25;
+constexpr QPoint startingCorner(5, 5);
+constexpr int textBoxHeight = 64;
+
+} // namespace
+
+TextTools::TextTools(const Installation &installation, FramedPicture &picture, const TextProfile &profile)
+    : m_installation(installation)
+    , m_picture(picture)
+    , m_profile(profile)
+    , m_text(new QPlainTextEdit)
+{
+    m_text->setObjectName("pictureText");
+    m_text->setAccessibleName("Text on the picture");
+    m_text->setTabChangesFocus(true);
+    m_text->setFixedHeight(textBoxHeight);
+    setFocusProxy(m_text);
+    if (profile.drawsWhileTyping)
+        onAction(m_text, &QPlainTextEdit::textChanged, this, [this] { draw(); });
+
+    auto *hint = setRole(new QLabel(profile.hint), Role::Hint);
+    hint->setWordWrap(true);
+
+    auto *arrows = new ArrowPad(installation, "text", step, profile.hasFastMoves ? fastStep : 0);
+    onAction(arrows, &ArrowPad::moved, this, &TextTools::moveBox);
+
+    QVBoxLayout *column = flushColumn(this);
+    if (!profile.heading.isEmpty())
+        column->addWidget(toolHeading(profile.heading));
+    column->addWidget(m_text);
+    column->addWidget(hint);
+    column->addLayout(
+        buttonRow({button({"textColour", "Color", "fontcolor.bmp"}, [this] { chooseColour(); }),
+                   button({"textFont", "Font & Size", "fontsize.bmp"}, [this] { chooseFont(); })}));
+    column->addWidget(arrows);
+    column->addLayout(sizeButtons());
+    if (profile.hasShadow)
+        column->addWidget(button({"textShadow", "Add Shadow"}, [this] { addShadow(); }));
+}
+
+void TextTools::begin()
+{
+    m_lettering = {.box = {startingCorner, m_picture.viewport().drawnSize()},
+                   .pointSize = m_profile.pointSize};
+    m_ground = m_picture.pixels();
+    m_text->clear();
+}
+
+QLayout *TextTools::sizeButtons()
+{
+    struct Side {
+        QString name;
+        QSize growth;
+    };
+
+    auto *grid = new QGridLayout;
+    grid->setSpacing(toolSpacing);
+    for (int row = 0; const Side &side : {Side{"Width", {step, 0}}, Side{"Height", {0, step}}}) {
+        int column = 0;
+        if (m_profile.labelledSizeButtons)
+            grid->addWidget(new QLabel("TextBox " + side.name), row, column++);
+
+        for (const bool grows : {true, false}) {
+            const QString sign = grows ? "+" : "-";
+            const QString fullCaption = QString("Textbox %1 %2").arg(side.name, sign);
+            const ToolFace face{.name = (grows ? "moreText" : "lessText") + side.name,
+                                .caption = m_profile.labelledSizeButtons ? sign : fullCaption,
+                                .spokenName = fullCaption};
+            grid->addWidget(button(face, [this, by = side.growth * (grows ? 1 : -1)] { resizeBox(by); }), row,
+                            column++);
+        }
+        ++row;
+    }
+    return grid;
+}
+
+QWidget *TextTools::button(const ToolFace &face, const std::function<void()> &action)
+{
+    QToolButton *button = toolButton(m_installation, face);
+    onAction(button, &QToolButton::clicked, this, action);
+    return button;
+}
+
+void TextTools::chooseColour()
+{
+    if (const auto colour = desktop().chooseColor(this, {})) {
+        m_lettering.colour = *colour;
+        redraw();
+    }
+}
+
+void TextTools::chooseFont()
+{
+    const auto font = desktop().chooseFont(this, {});
+    if (font) {
+        m_lettering.face = font->face;
+        m_lettering.pointSize = font->size;
+    }
+    if (font || m_profile.cancelledFontRedraws)
+        redraw();
+}
+
+void TextTools::addShadow()
+{
+    m_lettering.shadow = m_lettering.colour.rgb() == qRgb(0, 0, 0) ? Qt::white : Qt::black;
+    redraw();
+}
+
+void TextTools::moveBox(QPoint by)
+{
+    const QPoint corner = m_lettering.box.topLeft() + by;
+    const QPoint furthest = m_profile.furthestCorner.value_or(corner);
+    if (corner.x() >= 0 && corner.y() >= 0 && corner.x() <= furthest.x() && corner.y() <= furthest.y())
+        m_lettering.box.moveTo(corner);
+    redraw();
+}
+
+void TextTools::resizeBox(QSize by)
+{
+    m_lettering.box.setSize(m_lettering.box.size() + by);
+    redraw();
+}
+
+void TextTools::redraw()
+{
+    m_ground = m_picture.original();
+    draw();
+}
+
+void TextTools::draw()
+{
+    // The ground is of another size when the picture had been turned.
+    Viewport viewport = m_picture.viewport();
+    viewport.setPictureSize(m_ground.size());
+    m_picture.setPixels(withText(m_ground, m_text->toPlainText(), m_lettering, viewport));
+}
+
+} // namespace tovalin

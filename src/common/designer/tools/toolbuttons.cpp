@@ -1,0 +1,79 @@
+#include "common/designer/tools/toolbuttons.h"
+
+#include "common/controls/picturecontrols.h"
+#include "platform/desktop/look.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace tovalin {
+
+QToolButton *toolButton(const Installation &installation, const ToolFace &face)
+{
+    constexpr int leastHeight = 28;
+
+    auto *button = new QToolButton;
+    button->setObjectName(face.name);
+    button->setText(QString(face.caption).replace('&', "&&"));
+    button->setToolTip(face.tip);
+    button->setAccessibleName(face.spokenName);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    button->setMinimumHeight(leastHeight);
+    if (!face.picture.isEmpty()) {
+        setPicture(*button, stockPicture(installation, "images\\" + face.picture));
+        button->setToolButtonStyle(face.caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                          : Qt::ToolButtonTextUnderIcon);
+    }
+    return button;
+}
+
+QPushButton *pushButton(const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLayout *buttonRow(const QList<QWidget *> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(toolSpacing);
+    for (QWidget *button : buttons)
+        row->addWidget(button, 1);
+    return row;
+}
+
+QVBoxLayout *flushColumn(QWidget *owner)
+{
+    auto *column = new QVBoxLayout(owner);
+    column->setContentsMargins({});
+    return column;
+}
+
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+QLabel *toolHeading(const QString &text)
+{
+    auto *heading = setRole(new QLabel(text), Role::Heading);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
+QLabel *zoomNotice()
+{
+    auto *notice = setRole(new QLabel("Must Zoom In Image before you can Save"), Role::Alert);
+    notice->setObjectName("zoomNotice");
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setWordWrap(true);
+    return notice;
+}
+
+} // namespace tovalin

@@ -1,0 +1,135 @@
+#include "platform/imaging/effects.h"
+
+#include "platform/imaging/lettering.h"
+#include "platform/imaging/viewport.h"
+#include "support/images.h"
+#include "support/matchers.h"
+
+#include <QSet>
+
+namespace tovalin::test {
+namespace {
+
+using namespace effects;
+
+QImage plain(QRgb colour, QSize size = {21, 21})
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+QRgb grey(int level)
+{
+    return qRgb(level, level, level);
+}
+
+QImage dotOn(QImage picture, QPoint at, QRgb colour)
+{
+    picture.setPixel(at, colour);
+    return picture;
+}
+
+TEST(Effects, ColoursChangeByTheirFormulasAndClamp)
+{
+    const QImage picture = plain(qRgb(240, 100, 10)); // grey level 132
+    EXPECT_EQ(invert(picture), plain(qRgb(15, 155, 245)));
+    EXPECT_EQ(changeIntensity(picture, 25), plain(qRgb(255, 125, 35)));
+    EXPECT_EQ(changeIntensity(picture, -25), plain(qRgb(215, 75, 0)));
+    EXPECT_EQ(tintedGrey(picture, {333, 333, 334}), plain(grey(132)));
+    EXPECT_EQ(tintedGrey(picture, {500, 300, 200}), plain(qRgb(198, 119, 79)));
+    EXPECT_EQ(tintedGrey(plain(grey(255)), {333, 333, 334}), plain(grey(255)));
+}
+
+TEST(Effects, TurnsAndFlipsMoveTheRedCorner)
+{
+    const QImage picture = quarters({8, 4});
+    const QRgb red = qRgb(255, 0, 0);
+    EXPECT_EQ(turnClockwise(picture).size(), QSize(4, 8));
+    EXPECT_EQ(invert(turnClockwise(picture)).pixel(3, 0), qRgb(0, 255, 255));
+    EXPECT_EQ(flipVertically(picture).pixel(0, 3), red);
+    EXPECT_EQ(flipHorizontally(picture).pixel(7, 0), red);
+}
+
+TEST(Effects, NoiseTouchesOnlyRed)
+{
+    const QImage noisy = addRedNoise(plain(grey(128)), 500);
+    QSet<int> reds;
+    for (int i = 0; i < 21 * 21; ++i) {
+        const QRgb colour = noisy.pixel(i % 21, i / 21);
+        reds << qRed(colour);
+        ASSERT_NEAR(qRed(colour), 128, 64);
+        ASSERT_EQ(colour & 0xffff, 0x8080u);
+    }
+    EXPECT_GT(reds.size(), 80);
+}
+
+TEST(Effects, NeighbourhoodsHaveTheirShapeAndDirection)
+{
+    const QImage dot = dotOn(plain(grey(0)), {10, 10}, grey(64));
+
+    const QImage relief = emboss(dot, 500);
+    EXPECT_EQ(relief, dotOn(dotOn(plain(grey(128)), {11, 9}, grey(192)), {9, 11}, grey(64)));
+
+    const QImage tiles = mosaic(dot, 8);
+    EXPECT_EQ(tiles.copy(8, 8, 8, 8), plain(grey(1), {8, 8}));
+    EXPECT_EQ(tiles.pixel(7, 8), grey(0));
+
+    QImage streak = plain(grey(0));
+    for (int step = 0; step < 8; ++step)
+        streak.setPixel(10 + step, 10 - step, grey(8));
+    EXPECT_EQ(motionBlur(dot, 12), streak);
+}
+
+TEST(Effects, OilPaintSwallowsSpecksAndKeepsEdges)
+{
+    const QImage clean = quarters({60, 60}).copy(0, 0, 60, 21);
+    EXPECT_EQ(oilPaint(dotOn(clean, {12, 10}, grey(255)), 10), clean);
+    EXPECT_EQ(oilPaint(plain(grey(255), {1, 1}), 10), plain(grey(255), {1, 1}));
+}
+
+QRect areaOf(const QImage &picture, QRgb colour)
+{
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == colour)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+TEST(Lettering, IsPlacedAndSizedAsTheUserSeesIt)
+{
+    const QImage paper = plain(grey(128), {1600, 1200});
+    const Lettering lettering{.box = {5, 5, 300, 200}, .pointSize = 30, .shadow = Qt::white};
+
+    Viewport viewport(paper.size(), {400, 300});
+    const QImage fitted = withText(paper, "H", lettering, viewport);
+    const QRect letter = areaOf(fitted, grey(0));
+    EXPECT_NEAR(letter.height(), 4 * 40 * 0.69, 4); // a capital of 40 screen pixels, four times over
+    EXPECT_EQ(areaOf(fitted, grey(255)).bottomRight(), letter.bottomRight() + QPoint(8, 8));
+
+    viewport.zoomBy(25);
+    const QRect zoomed = areaOf(withText(paper, "H", lettering, viewport), grey(0));
+    EXPECT_NEAR(zoomed.height(), letter.height() / 2, 2);
+    EXPECT_LE((zoomed.topLeft() - QPoint(400, 300) - letter.topLeft() / 2).manhattanLength(), 3);
+}
+
+TEST(Lettering, WrapsAndIsCutAtItsBox)
+{
+    const QImage paper = plain(grey(255), {400, 300});
+    const auto written = [&](QRect box) {
+        return withText(paper, "HH HH HH HH", {.box = box, .pointSize = 30},
+                        Viewport(paper.size(), paper.size()));
+    };
+    const QRect ink = areaOf(written({5, 5, 80, 110}), grey(0));
+    EXPECT_TRUE(QRect(5, 5, 80, 110).contains(ink));
+    EXPECT_GT(ink.height(), 80);
+    EXPECT_EQ(written({50, 50, 0, 100}), paper);
+    EXPECT_EQ(written({50, 50, 100, -40}), paper);
+}
+
+} // namespace
+} // namespace tovalin::test

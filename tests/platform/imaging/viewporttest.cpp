@@ -1,0 +1,62 @@
+#include "platform/imaging/viewport.h"
+
+#include "support/matchers.h"
+
+namespace tovalin::test {
+namespace {
+
+TEST(Viewport, FitsTheWholePictureInTheMiddle)
+{
+    const Viewport portrait({3000, 4000}, {400, 200});
+    EXPECT_EQ(portrait.drawnRect(), QRect(125, 0, 150, 200));
+    EXPECT_EQ(portrait.visiblePart(), QRect(0, 0, 3000, 4000));
+    EXPECT_EQ(Viewport({40, 20}, {400, 200}).drawnSize(), QSize(400, 200));
+}
+
+TEST(Viewport, CoversUpToItsAllowance)
+{
+    const auto covers = [](QSize picture) { return Viewport(picture, {373, 280}).covers({3, 3}); };
+    EXPECT_TRUE(covers({370, 280}));
+    EXPECT_TRUE(covers({373, 277}));
+    EXPECT_FALSE(covers({369, 280}));
+    EXPECT_FALSE(covers({373, 276}));
+    EXPECT_FALSE(Viewport({0, 0}, {2, 2}).covers({3, 3}));
+}
+
+TEST(Viewport, ZoomsFromTheFitAboutTheMiddleAndScrollsWithinThePicture)
+{
+    Viewport viewport({4000, 3000}, {400, 300});
+    viewport.zoomBy(10);
+    EXPECT_EQ(viewport.drawnSize(), QSize(800, 600));
+    EXPECT_EQ(viewport.visiblePart(), QRect(1000, 750, 2000, 1500));
+
+    viewport.scrollBy({20, -1});
+    EXPECT_EQ(viewport.visiblePart(), QRect(1100, 745, 2000, 1500));
+    viewport.scrollBy({5000, -5000});
+    EXPECT_EQ(viewport.visiblePart(), QRect(2000, 0, 2000, 1500));
+
+    viewport.setPictureSize({3000, 4000});
+    EXPECT_EQ(viewport.visiblePart(), QRect(1000, 250, 2000, 1500));
+}
+
+TEST(Viewport, ManySmallStepsKeepTheMiddle)
+{
+    Viewport viewport({1700, 1300}, {373, 280});
+    for (int step = 0; step < 200; ++step)
+        viewport.zoomBy(0.2);
+    EXPECT_LE((viewport.visiblePart().center() - QPoint(850, 650)).manhattanLength(), 6);
+}
+
+TEST(Viewport, NoZoomLeavesNothingToSee)
+{
+    Viewport viewport({4000, 3000}, {400, 300});
+    for (int step = 0; step < 10; ++step)
+        viewport.zoomBy(-2);
+    EXPECT_EQ(viewport.drawnSize(), QSize(80, 60));
+
+    viewport.zoomBy(200'000);
+    EXPECT_EQ(viewport.visiblePart().size(), QSize(1, 1));
+}
+
+} // namespace
+} // namespace tovalin::test
