@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace tovalin {
+namespace tovalin::content {
 
 /// A picture that ships beside the program, and how to draw it.
 struct StockPicture {
@@ -19,4 +19,4 @@ struct StockPicture {
 /// Draws, on all cores, the pictures that `folder` lacks or whose recipe has changed. Returns their number.
 int refreshPictures(const QString &folder, const QList<StockPicture> &pictures);
 
-} // namespace tovalin
+} // namespace tovalin::content

@@ -4,7 +4,7 @@
 
 #include <QHash>
 
-namespace tovalin {
+namespace tovalin::content {
 
 /// The drawings in one folder, each file read once.
 class DrawingSources
@@ -24,4 +24,4 @@ private:
     QHash<QString, Element> m_files;
 };
 
-} // namespace tovalin
+} // namespace tovalin::content

@@ -3,7 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 
-namespace tovalin {
+namespace tovalin::content {
 
 QString CsvRow::text(const QString &column) const
 {
@@ -50,4 +50,4 @@ QList<CsvRow> readCsv(const QString &path)
     return rows;
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

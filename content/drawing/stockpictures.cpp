@@ -11,7 +11,7 @@
 #include <QJsonObject>
 #include <QtConcurrentMap>
 
-namespace tovalin {
+namespace tovalin::content {
 namespace {
 
 /// Maps the path of each picture written to the fingerprint of its recipe.
@@ -68,4 +68,4 @@ int refreshPictures(const QString &folder, const QList<StockPicture> &pictures)
     return int(stale.size());
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

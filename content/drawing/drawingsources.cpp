@@ -3,7 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 
-namespace tovalin {
+namespace tovalin::content {
 namespace {
 
 void fillIn(QString &text, const QString &fileName, const Attributes &values)
@@ -72,4 +72,4 @@ void DrawingSources::resolve(Element &element, const QString &fileName, const At
     element.children = {std::move(included)};
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QString>
 
-namespace tovalin {
+namespace tovalin::content {
 
 /// One line of a table among the content's sources.
 struct CsvRow {
@@ -20,4 +20,4 @@ struct CsvRow {
 /// skipped. Cells are trimmed, so that columns can be aligned, and hold no commas.
 QList<CsvRow> readCsv(const QString &path);
 
-} // namespace tovalin
+} // namespace tovalin::content

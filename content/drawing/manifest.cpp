@@ -1,12 +1,12 @@
 #include "manifest.h"
 
-#include "../csv.h"
+#include "content/csv.h"
 #include "drawing.h"
 #include "drawingsources.h"
 
 #include <QDir>
 
-namespace tovalin {
+namespace tovalin::content {
 
 StockPicture drawnPicture(const QString &path, const Element &drawing, QSize size)
 {
@@ -37,4 +37,4 @@ QList<StockPicture> manifestPictures(const QString &folder)
     return pictures;
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

@@ -8,7 +8,7 @@
 #include <QImageWriter>
 #include <QPainter>
 
-namespace tovalin {
+namespace tovalin::content {
 namespace {
 
 constexpr int JpegQuality = 92;
@@ -74,4 +74,4 @@ QByteArray encodePicture(const QImage &image, const QString &suffix)
     return buffer.data();
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

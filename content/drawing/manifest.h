@@ -3,7 +3,7 @@
 #include "element.h"
 #include "stockpictures.h"
 
-namespace tovalin {
+namespace tovalin::content {
 
 /// The picture that `drawing` gives at `size`.
 StockPicture drawnPicture(const QString &path, const Element &drawing, QSize size);
@@ -14,4 +14,4 @@ Attributes parseValues(const QString &text);
 /// The pictures that the manifests (every CSV file in `folder`) make of the drawings beside them.
 QList<StockPicture> manifestPictures(const QString &folder);
 
-} // namespace tovalin
+} // namespace tovalin::content

@@ -7,7 +7,7 @@
 #include <bit>
 #include <vector>
 
-namespace tovalin {
+namespace tovalin::content {
 namespace {
 
 constexpr int IndexBits = 8;
@@ -184,4 +184,4 @@ QByteArray encodeGif(const QImage &image)
     return bytes;
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

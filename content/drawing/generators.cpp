@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tovalin {
+namespace tovalin::content {
 namespace {
 
 /// Repeatable chance, started from an element's `seed`.
@@ -160,4 +160,4 @@ Element expandGenerators(Element element)
     return element;
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

@@ -2,10 +2,10 @@
 
 #include "element.h"
 
-namespace tovalin {
+namespace tovalin::content {
 
 /// Plain SVG for `element`: each <scatter>, <tile>, <ring> and <ridge> in it is written out.
 /// The same source always gives the same result. `content/pictures/README.md` lists their attributes.
 Element expandGenerators(Element element);
 
-} // namespace tovalin
+} // namespace tovalin::content

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace tovalin {
+namespace tovalin::content {
 namespace {
 
 /// Fractal gradient noise: smooth hills about one unit wide, with ever finer ones on top. Stays near -1 to 1.
@@ -100,4 +100,4 @@ QImage noiseTexture(const Element &noise, const QRectF &area, double pixelsPerUn
     return texture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace tovalin {
+namespace tovalin::content {
 
 using Attributes = QMap<QString, QString>;
 
@@ -34,4 +34,4 @@ struct Element {
     static Element fromXml(const QByteArray &xml);
 };
 
-} // namespace tovalin
+} // namespace tovalin::content

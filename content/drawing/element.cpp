@@ -5,7 +5,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace tovalin {
+namespace tovalin::content {
 namespace {
 
 Element read(QXmlStreamReader &reader)
@@ -91,4 +91,4 @@ Element Element::fromXml(const QByteArray &xml)
     return root;
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace tovalin {
+namespace tovalin::content {
 namespace {
 
 /// Textures are soft by nature: half the picture's resolution shows as well and costs a quarter.
@@ -123,4 +123,4 @@ QImage renderDrawing(const Element &drawing, QSize size)
     return Renderer(drawing, size).takeImage();
 }
 
-} // namespace tovalin
+} // namespace tovalin::content

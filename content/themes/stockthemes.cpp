@@ -1,0 +1,150 @@
+#include "stockthemes.h"
+
+#include "common/data/installation.h"
+#include "content/csv.h"
+#include "content/drawing/drawingsources.h"
+#include "content/drawing/manifest.h"
+#include "content/sources.h"
+#include "platform/core/files.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace tovalin::content {
+namespace {
+
+/// Square, since it is cropped to landscape and portrait pages: 270 dpi across a wall calendar.
+constexpr QSize BackgroundSize(3000, 3000);
+
+/// In the data folder: the names of the stock themes that have been added so far, one a line.
+constexpr auto OfferedThemesName = "/stockthemes.txt";
+
+/// The faces that give a theme its voice. Dates and small print are always set in a plain one.
+struct Lettering {
+    QString headingFace;
+    int headingStyle;
+    double headingScale; ///< makes up for faces that run small
+    QString proseFace;
+    int proseStyle;
+    double proseScale;
+};
+
+const QString PlainFace = "Lato";
+
+Lettering letteringOf(const CsvRow &row)
+{
+    static const QMap<QString, Lettering> letterings{
+        {"modern", {PlainFace, TextStyle::Bold, 1, PlainFace, TextStyle::Bold, 1}},
+        {"classic", {"Times New Roman", TextStyle::Bold, 1.1, "Times New Roman", TextStyle::Bold | TextStyle::Italic, 1.1}},
+        {"script", {"Dancing Script", TextStyle::Bold, 1.25, PlainFace, TextStyle::Bold | TextStyle::Italic, 1}},
+        {"playful", {"Lobster Two", TextStyle::Bold, 1.15, PlainFace, TextStyle::Bold, 1}},
+    };
+    if (!letterings.contains(row.text("lettering")))
+        row.refuse("lettering");
+    return letterings.value(row.text("lettering"));
+}
+
+QColor colourOf(const CsvRow &row, const QString &column)
+{
+    const QColor colour(row.text(column));
+    if (!colour.isValid())
+        row.refuse(column);
+    return colour;
+}
+
+QColor mixed(const QColor &from, const QColor &to, double share)
+{
+    const auto part = [&](int a, int b) { return qRound(std::lerp(a, b, share)); };
+    return {part(from.red(), to.red()), part(from.green(), to.green()), part(from.blue(), to.blue())};
+}
+
+/// Not directly in `designs`, where the pictures of the user's own themes are named in the same way.
+QString backgroundPath(const CsvRow &row)
+{
+    return "designs/stock/" + row.text("name").toLower() + ".jpg";
+}
+
+void letter(Theme &theme, const Lettering &lettering, const QColor &ink)
+{
+    for (TextStyle *text : {&theme.year, &theme.month, &theme.cardTitle, &theme.posterText})
+        *text = {lettering.headingFace, qRound(text->size * lettering.headingScale), lettering.headingStyle, ink};
+    for (TextStyle *text : {&theme.caption, &theme.bookText})
+        *text = {lettering.proseFace, qRound(text->size * lettering.proseScale), lettering.proseStyle, ink};
+
+    const QColor strong = mixed(theme.weekdayBarColor, Qt::black, 0.6);
+    const QColor quiet = mixed(theme.weekdayBarColor, Qt::darkGray, 0.3).darker(135);
+    const std::pair<TextStyle &, QColor> plainTexts[] = {
+        {theme.weekdays, Qt::white}, {theme.dayNumbers, strong},    {theme.dayTexts, quiet},
+        {theme.imprintName, strong}, {theme.imprintAddress, quiet}, {theme.imprintTagline, strong},
+        {theme.cardMessage, strong},
+    };
+    for (const auto &[text, colour] : plainTexts) {
+        text.face = PlainFace;
+        text.color = colour;
+    }
+}
+
+/// Sizes and options stay those of a new theme, for which the layouts are designed.
+Theme themeOf(const CsvRow &row)
+{
+    Theme theme;
+    theme.name = row.text("name");
+    theme.category = row.text("category");
+    theme.primaryColor = row.text("colour");
+    theme.backgroundColor = colourOf(row, "back");
+    if (!row.text("art").isEmpty()) {
+        theme.background = Theme::Background::Picture;
+        theme.backgroundPicture = backgroundPath(row).replace('/', '\\');
+    }
+    theme.weekdayBarColor = colourOf(row, "bar");
+    theme.gridColor = mixed(Qt::white, theme.weekdayBarColor, 0.3);
+    theme.dateAreaColor = theme.messageBoxColor = mixed(Qt::white, theme.backgroundColor, 0.02);
+    theme.eventColor = colourOf(row, "accent");
+    letter(theme, letteringOf(row), colourOf(row, "ink"));
+    return theme;
+}
+
+QList<StockPicture> backgrounds(const QList<CsvRow> &rows)
+{
+    DrawingSources sources(sourcePath("pictures"));
+    QList<StockPicture> pictures;
+    for (const CsvRow &row : rows) {
+        const QString art = row.text("art");
+        if (art.isEmpty())
+            continue;
+        Attributes values = parseValues(art.section(' ', 1));
+        values.insert("back", row.text("back"));
+        const Element drawing = sources.load("backgrounds.svg#" + art.section(' ', 0, 0), values);
+        pictures.append(drawnPicture(backgroundPath(row), drawing, BackgroundSize));
+    }
+    return pictures;
+}
+
+} // namespace
+
+void installThemes(Installation &installation)
+{
+    const QList<CsvRow> rows = readCsv(sourcePath("themes/themes.csv"));
+    refreshPictures(installation.folders().sources(), backgrounds(rows));
+
+    const Themes themes = installation.themes();
+    const QString offeredPath = installation.folders().data() + OfferedThemesName;
+    QStringList offered;
+    if (QFileInfo::exists(offeredPath) && !themes.all().isEmpty()) // a table made anew gets them all again
+        offered = QString::fromUtf8(readFile(offeredPath)).split('\n');
+
+    auto transaction = installation.begin();
+    for (const CsvRow &row : rows) {
+        const Theme theme = themeOf(row);
+        if (offered.contains(theme.name))
+            continue;
+        offered.append(theme.name);
+        if (!themes.find(theme.name))
+            themes.add(theme);
+    }
+    transaction.commit();
+    writeFile(offeredPath, offered.join('\n').toUtf8());
+}
+
+} // namespace tovalin::content
