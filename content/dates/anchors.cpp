@@ -41,7 +41,8 @@ QDate roshHashanah(int year)
     const qint64 days = daysToNewYearMoon(hebrewYear);
     if (daysToNewYearMoon(hebrewYear + 1) - days == 356)
         return QDate::fromJulianDay(EpochJulianDay + days + 2);
-    return QDate::fromJulianDay(EpochJulianDay + days + (days - daysToNewYearMoon(hebrewYear - 1) == 382 ? 1 : 0));
+    return QDate::fromJulianDay(EpochJulianDay + days
+                                + (days - daysToNewYearMoon(hebrewYear - 1) == 382 ? 1 : 0));
 }
 
 /// The 25th of the third month. In years of 355 and 385 days the second month is a day longer.
@@ -58,7 +59,8 @@ QList<QDate> anchorDays(const QString &anchor, int year)
     static const QMap<QString, QDate (*)(int)> feasts{
         {"easter", easter}, {"rosh hashanah", roshHashanah}, {"hanukkah", hanukkah}};
     static const QStringList phases{"new moon", "first quarter", "full moon", "last quarter"};
-    static const QStringList seasons{"march equinox", "june solstice", "september equinox", "december solstice"};
+    static const QStringList seasons{"march equinox", "june solstice", "september equinox",
+                                     "december solstice"};
 
     if (const auto feast = feasts.value(anchor))
         return {feast(year)};

@@ -28,7 +28,8 @@ QDate easternDay(double julianDate)
     static const QTimeZone eastern("America/New_York");
     if (!eastern.isValid())
         throw Error("The time zone America/New_York is not installed");
-    return QDateTime::fromSecsSinceEpoch(qint64((julianDate - UnixEpoch) * SecondsInDay) - ClockLag, eastern).date();
+    return QDateTime::fromSecsSinceEpoch(qint64((julianDate - UnixEpoch) * SecondsInDay) - ClockLag, eastern)
+        .date();
 }
 
 /// The Julian date of a phase; `lunation` counts months, and their quarters, from January 2000.
@@ -52,7 +53,7 @@ double moonPhase(double lunation, int quarter)
     double moment = 2451550.09766 + 29.530588861 * lunation + quarterShift[quarter];
     for (const Term &term : terms) {
         moment += (quarter % 2 == 0 ? term.newOrFull : term.half)
-            * sine(term.sun * sunAnomaly + term.moon * moonAnomaly + term.node * fromNode);
+                  * sine(term.sun * sunAnomaly + term.moon * moonAnomaly + term.node * fromNode);
     }
     return moment;
 }

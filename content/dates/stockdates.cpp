@@ -20,7 +20,8 @@ int numberOr(const CsvRow &rule, const QString &column, int fallback)
 
 QDate onWeekday(const CsvRow &rule, QDate day)
 {
-    static const QStringList weekdays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    static const QStringList weekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
     if (rule.text("weekday").isEmpty())
         return day;
     const qsizetype weekday = weekdays.indexOf(rule.text("weekday"));

@@ -36,8 +36,11 @@ Lettering letteringOf(const CsvRow &row)
 {
     static const QMap<QString, Lettering> letterings{
         {"modern", {PlainFace, TextStyle::Bold, 1, PlainFace, TextStyle::Bold, 1}},
-        {"classic", {"Times New Roman", TextStyle::Bold, 1.1, "Times New Roman", TextStyle::Bold | TextStyle::Italic, 1.1}},
-        {"script", {"Dancing Script", TextStyle::Bold, 1.25, PlainFace, TextStyle::Bold | TextStyle::Italic, 1}},
+        {"classic",
+         {"Times New Roman", TextStyle::Bold, 1.1, "Times New Roman", TextStyle::Bold | TextStyle::Italic,
+          1.1}},
+        {"script",
+         {"Dancing Script", TextStyle::Bold, 1.25, PlainFace, TextStyle::Bold | TextStyle::Italic, 1}},
         {"playful", {"Lobster Two", TextStyle::Bold, 1.15, PlainFace, TextStyle::Bold, 1}},
     };
     if (!letterings.contains(row.text("lettering")))
@@ -68,7 +71,8 @@ QString backgroundPath(const CsvRow &row)
 void letter(Theme &theme, const Lettering &lettering, const QColor &ink)
 {
     for (TextStyle *text : {&theme.year, &theme.month, &theme.cardTitle, &theme.posterText})
-        *text = {lettering.headingFace, qRound(text->size * lettering.headingScale), lettering.headingStyle, ink};
+        *text = {lettering.headingFace, qRound(text->size * lettering.headingScale), lettering.headingStyle,
+                 ink};
     for (TextStyle *text : {&theme.caption, &theme.bookText})
         *text = {lettering.proseFace, qRound(text->size * lettering.proseScale), lettering.proseStyle, ink};
 
