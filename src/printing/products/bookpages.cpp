@@ -1,0 +1,31 @@
+#include "common/layouts/pagelayout.h"
+#include "printing/papers.h"
+#include "printing/products/productpages.h"
+
+namespace tovalin {
+
+namespace {
+
+/// Page 0 only faces the cover on screen.
+constexpr int firstPrintedPage = 1;
+
+PagePlan bookPage(Planner &planner, const Page &page)
+{
+    return planner.themed(page, planner.layoutOf(page, bookLayouts()).reportName,
+                          planner.previewOrOrder(paper::letter, paper::ofTheLayout), RuleSet::Book);
+}
+
+QList<PagePlan> generateBook(Planner &planner)
+{
+    QList<PagePlan> plans;
+    for (int number = firstPrintedPage; number < Product::of(ProductId::Book).pageCount; ++number)
+        plans << bookPage(planner, planner.row(number));
+    plans << planner.plain(blankBackCover, paper::ofTheLayout);
+    return plans;
+}
+
+} // namespace
+
+const ProductPages bookPages{.picture = bookPage, .order = generateBook};
+
+} // namespace tovalin

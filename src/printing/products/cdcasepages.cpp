@@ -1,0 +1,53 @@
+#include "common/layouts/pagelayout.h"
+#include "printing/papers.h"
+#include "printing/products/productpages.h"
+
+namespace tovalin {
+
+namespace {
+
+QSizeF paperFor(const Planner &planner)
+{
+    return planner.previewOrOrder(paper::cdCasePreview, paper::cdCaseOrder);
+}
+
+PagePlan withMonth(Planner &planner, PagePlan plan, const Page &page, CellTexts (*compose)(const MonthNotes &))
+{
+    planner.addMonth(plan, page, compose);
+    if (planner.forPreview() && page.number != Page::frontCoverNumber)
+        plan.values.set("pickedmonth", englishMonthName(page.number));
+    return plan;
+}
+
+PagePlan frontPage(Planner &planner, const Page &page)
+{
+    const PageLayout &layout = Planner::layoutOrFirst(page, cdCaseLayouts());
+    const QString orderLayout =
+        page.number == Page::frontCoverNumber ? cdCaseCoverReportName(layout) : cdCaseOrderReportName(layout);
+    const PagePlan plan = planner.themed(page, planner.previewOrOrder(layout.reportName, orderLayout),
+                                         paperFor(planner), planner.previewOrOrder(RuleSet::CdCase, RuleSet::Order));
+    return withMonth(planner, plan, page, replaceThem);
+}
+
+PagePlan datesOnBack(Planner &planner, const Page &page)
+{
+    return withMonth(planner, planner.showing(page, "cdcalendar4", paperFor(planner)), page, replaceThemCd);
+}
+
+QList<PagePlan> generateCdCalendar(Planner &planner)
+{
+    const Page cover = planner.row(Page::frontCoverNumber);
+    QList<PagePlan> plans{frontPage(planner, cover), planner.plain("cdcalendarpdfblank", paper::cdCaseOrder)};
+    for (int month : cover.start.months()) {
+        const Page page = planner.row(month);
+        plans << frontPage(planner, page);
+        plans << datesOnBack(planner, page);
+    }
+    return plans;
+}
+
+} // namespace
+
+const ProductPages cdCasePages{.picture = frontPage, .dates = datesOnBack, .order = generateCdCalendar};
+
+} // namespace tovalin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "printing/products/planner.h"
+
+namespace tovalin {
+
+/// How one product turns its rows into pages.
+struct ProductPages {
+    PagePlan (*picture)(Planner &, const Page &);
+    PagePlan (*dates)(Planner &, const Page &) = nullptr; ///< of a calendar with months
+    QList<PagePlan> (*order)(Planner &) = nullptr;        ///< of a product with more than one page
+};
+
+extern const ProductPages wallPages;
+extern const ProductPages annualPages;
+extern const ProductPages cdCasePages;
+extern const ProductPages cardPages;
+extern const ProductPages bookPages;
+extern const ProductPages posterPages;
+
+/// The last page of a book, and of a wall calendar without a back cover.
+inline constexpr auto blankBackCover = "BlankBackCover";
+
+} // namespace tovalin

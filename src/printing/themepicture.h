@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace tovalin {
+
+class Installation;
+struct Theme;
+
+/// Renders the background picture that the user chose for a new theme into the theme's own file in `designs`,
+/// and returns that file's stored path. The theme's row is the caller's to change.
+QString writeThemePicture(Installation &installation, const Theme &theme);
+
+} // namespace tovalin
