@@ -13,11 +13,12 @@ namespace {
 void openBackCoverPreview(QWidget *parent, const PreviewedPage &page)
 {
     PreviewWindow window(page, "printannual2", "Preview Back Cover", parent, CheckList::BackCoverProjects);
-    window.addChoice({.name = "previewBackCover", .caption = "Preview", .toolTip = "Preview Back Cover"}, [&] {
-        window.writeBackTicks();
-        if (page.row().backCover() != BackCover::None)
-            previewPage(&window, page, Side::Picture);
-    });
+    window.addChoice({.name = "previewBackCover", .caption = "Preview", .toolTip = "Preview Back Cover"},
+                     [&] {
+                         window.writeBackTicks();
+                         if (page.row().backCover() != BackCover::None)
+                             previewPage(&window, page, Side::Picture);
+                     });
     window.exec();
 }
 
@@ -31,12 +32,13 @@ void openWallPreview(QWidget *parent, const PreviewedPage &page)
     if (page.number == Page::frontCoverNumber) {
         window.addSide({.name = "previewCover", .caption = " Preview Cover", .picture = layoutPicture});
     } else if (page.number == Page::backCoverNumber) {
-        window.addChoice(
-            {.name = "previewBackCover", .caption = " Preview Back Cover", .picture = "images\\backcover.gif"},
-            [&] {
-                openBackCoverPreview(&window, page);
-                window.accept();
-            });
+        window.addChoice({.name = "previewBackCover",
+                          .caption = " Preview Back Cover",
+                          .picture = "images\\backcover.gif"},
+                         [&] {
+                             openBackCoverPreview(&window, page);
+                             window.accept();
+                         });
     } else {
         const DatePageLayout *dates = findDatePageLayout(row.datePageLayout);
         window.addSide({.name = "previewPhotoPage",

@@ -46,7 +46,8 @@ QList<PagePlan> orderPages(Installation &installation, OrderKind kind, const QSt
     const Product &product = Product::of(kind);
     Planner planner(installation, product, project, Output::Order);
     const ProductPages &pages = pagesOf(product.id);
-    QList<PagePlan> plans = pages.order ? pages.order(planner) : QList{pages.picture(planner, planner.row(0))};
+    QList<PagePlan> plans =
+        pages.order ? pages.order(planner) : QList{pages.picture(planner, planner.row(0))};
     transaction.commit();
     return plans;
 }

@@ -11,7 +11,8 @@ QSizeF paperFor(const Planner &planner)
     return planner.previewOrOrder(paper::cdCasePreview, paper::cdCaseOrder);
 }
 
-PagePlan withMonth(Planner &planner, PagePlan plan, const Page &page, CellTexts (*compose)(const MonthNotes &))
+PagePlan withMonth(Planner &planner, PagePlan plan, const Page &page,
+                   CellTexts (*compose)(const MonthNotes &))
 {
     planner.addMonth(plan, page, compose);
     if (planner.forPreview() && page.number != Page::frontCoverNumber)
@@ -24,8 +25,9 @@ PagePlan frontPage(Planner &planner, const Page &page)
     const PageLayout &layout = Planner::layoutOrFirst(page, cdCaseLayouts());
     const QString orderLayout =
         page.number == Page::frontCoverNumber ? cdCaseCoverReportName(layout) : cdCaseOrderReportName(layout);
-    const PagePlan plan = planner.themed(page, planner.previewOrOrder(layout.reportName, orderLayout),
-                                         paperFor(planner), planner.previewOrOrder(RuleSet::CdCase, RuleSet::Order));
+    const PagePlan plan =
+        planner.themed(page, planner.previewOrOrder(layout.reportName, orderLayout), paperFor(planner),
+                       planner.previewOrOrder(RuleSet::CdCase, RuleSet::Order));
     return withMonth(planner, plan, page, replaceThem);
 }
 

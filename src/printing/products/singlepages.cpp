@@ -42,10 +42,11 @@ Page withLineBreaks(Page card)
 PagePlan generateCard(Planner &planner, const Page &page)
 {
     const bool firstWillDo = planner.forPreview() && page.layout.trimmed().isEmpty();
-    const PageLayout &layout = firstWillDo ? cardLayouts().all().first() : planner.layoutOf(page, cardLayouts());
-    const QSizeF paper =
-        planner.previewOrOrder(layout.isLandscape() ? paper::landscapeCardPreview : paper::portraitCardPreview,
-                               turnedFor(layout, paper::landscapeCardOrder));
+    const PageLayout &layout =
+        firstWillDo ? cardLayouts().all().first() : planner.layoutOf(page, cardLayouts());
+    const QSizeF paper = planner.previewOrOrder(layout.isLandscape() ? paper::landscapeCardPreview
+                                                                     : paper::portraitCardPreview,
+                                                turnedFor(layout, paper::landscapeCardOrder));
     return planner.themed(withLineBreaks(page), layout.reportName, paper, RuleSet::Card);
 }
 

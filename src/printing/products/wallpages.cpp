@@ -52,12 +52,13 @@ PagePlan datePage(Planner &planner, const Page &page)
 {
     const DatePageLayout *layout = findDatePageLayout(page.datePageLayout);
     if (!layout) {
-        throw Error(QString(R"(%1 of "%2" has the unknown date layout %3. Please choose a layout for it.)")
-                        .arg(englishMonthName(page.number), page.project, QString::number(page.datePageLayout)));
+        throw Error(
+            QString(R"(%1 of "%2" has the unknown date layout %3. Please choose a layout for it.)")
+                .arg(englishMonthName(page.number), page.project, QString::number(page.datePageLayout)));
     }
-    PagePlan plan =
-        hangingPage(planner, page, planner.previewOrOrder(layout->previewReportName(), layout->orderReportName()),
-                    planner.previewOrOrder(paper::ofTheLayout, paper::wall));
+    PagePlan plan = hangingPage(
+        planner, page, planner.previewOrOrder(layout->previewReportName(), layout->orderReportName()),
+        planner.previewOrOrder(paper::ofTheLayout, paper::wall));
     if (planner.forPreview())
         forgetMissingDayImages(planner.installation(), page.project, page.number);
     loadDayImages(plan.values, planner.installation(), page.project, page.number);
