@@ -64,9 +64,6 @@ const LayoutTable &bookLayouts();
 /// The stored path of the picture that stands for a wall layout in the preview window.
 QString wallPreviewPicture(const PageLayout &layout);
 
-/// The stored path of the larger picture by which the preview window shows a wall layout.
-QString wallPreviewPicture(const PageLayout &layout);
-
 /// The twins of a CD-case layout's `reportName` that print a month and the cover in the order file.
 QString cdCaseOrderReportName(const PageLayout &layout);
 QString cdCaseCoverReportName(const PageLayout &layout);

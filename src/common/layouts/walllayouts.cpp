@@ -2,8 +2,6 @@
 
 #include <QHash>
 
-#include <QHash>
-
 namespace tovalin {
 
 namespace {
@@ -114,22 +112,6 @@ QString wallPreviewPicture(const PageLayout &layout)
         {"E3", "38"},   {"E4", "37"},   {"E5", "18"},   {"E6", "7big"},  {"E7", "10big"},
     };
     return "images\\walllayout" + endings.value(layout.code) + ".gif";
-}
-
-QString wallPreviewPicture(const PageLayout &layout)
-{
-    // clang-format off
-    static const QHash<QString, QString> endings{
-        {"A1", "1big"},  {"A2", "2big"},  {"A3", "8big"},  {"A4", "11big"}, {"A5", "19"},    {"A6", "6big"},
-        {"A7", "20"},    {"A8", "21"},    {"A9", "40"},    {"B1", "22"},    {"B2", "23"},    {"B3", "9big"},
-        {"B4", "3big"},  {"B5", "24"},    {"B6", "25"},    {"B7", "26"},    {"B8", "27"},    {"B9", "b9"},
-        {"C1", "28"},    {"C2", "29"},    {"C3", "30"},    {"C4", "31"},    {"C5", "4big"},  {"C6", "5big"},
-        {"C7", "12"},    {"C8", "13"},    {"D1", "14"},    {"D2", "15"},    {"D3", "33"},    {"D4", "34"},
-        {"D5", "17"},    {"D6", "32"},    {"D7", "16"},    {"D8", "39"},    {"E1", "35"},    {"E2", "36"},
-        {"E3", "38"},    {"E4", "37"},    {"E5", "18"},    {"E6", "7big"},  {"E7", "10big"},
-    };
-    // clang-format on
-    return QString("images\\walllayout%1.gif").arg(endings.value(layout.code));
 }
 
 } // namespace tovalin
