@@ -95,7 +95,7 @@ QString Pdf::poppler(const QString &tool, const QStringList &options, const QStr
     return outputOf(tool, options + QStringList{"-upw", m_password, m_path} + output);
 }
 
-double difference(const QImage &first, const QImage &second)
+double worstDifference(const QImage &first, const QImage &second)
 {
     constexpr int square = 16;
     const QSize grid = (first.size() / square).expandedTo({1, 1});

@@ -42,7 +42,7 @@ private:
 /// How far two pictures of one page differ where they differ most: 0 for equal ones, 1 for black against
 /// white. It compares the mean colours of squares of 16 pixels, so two renderers of the same page stay below
 /// `sameLook`, and a missing word or another photo does not.
-double difference(const QImage &first, const QImage &second);
+double worstDifference(const QImage &first, const QImage &second);
 
 inline constexpr double sameLook = 0.1;
 

@@ -21,14 +21,14 @@ constexpr double sizePrecision = 0.05 * layoutUnitsPerPoint;
 QFont fontOf(const LayoutObject &style)
 {
     const QString face = style.fontface.trimmed();
-    QFont font;
-    // Liberation Sans has Arial's metrics, and also stands in for a face that is not installed.
-    font.setFamilies({face.isEmpty() ? "Arial" : face, "Liberation Sans"});
+    QFont font(face.isEmpty() ? "Arial" : face);
     font.setPixelSize(settingPixelSize);
     font.setBold(style.fontstyle & boldBit);
     font.setItalic(style.fontstyle & italicBit);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::NoSubpixelAntialias));
+    // Any spacing switches ligatures off, whose letters would be missing from the text of a PDF file.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     return font;
 }
 
