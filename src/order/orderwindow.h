@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/data/store/checklists.h"
+#include "order/order.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace tovalin {
+
+class Installation;
+struct OrderProfile;
+
+/// Leads through ordering online (step 1) and sending the project under its order number (step 2).
+class OrderWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    OrderWindow(Installation &installation, Order order, QWidget *parent);
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *createOrderingStep();
+    QLayout *createWallStyleRow();
+    QWidget *createSendingStep();
+    QWidget *createPrices();
+    QLayout *createButtons();
+
+    void orderOnline();
+    void storeOrderNumber();
+    void send();
+    QString buildOrderFile(const QString &orderNumber);
+
+    Installation &m_installation;
+    const Order m_order;
+    const OrderProfile &m_profile;
+    const QList<Tick> m_ticks; ///< as they were when the user approved the project
+
+    QLineEdit *m_orderNumber = nullptr;
+    QLabel *m_busyNote = nullptr;
+};
+
+} // namespace tovalin
