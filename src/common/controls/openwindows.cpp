@@ -19,6 +19,42 @@ QWidgetList projectWindows()
     return windows;
 }
 
+/// Hands a window up to its grandparent when its parent closes.
+class Adoption : public QObject
+{
+public:
+    explicit Adoption(QWidget &window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        watchOpener();
+    }
+
+private:
+    void watchOpener()
+    {
+        if (QWidget *parent = m_window.parentWidget())
+            parent->window()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool minimised = event->spontaneous();
+        if (event->type() != QEvent::Hide || minimised || !m_window.isVisible())
+            return false;
+
+        watched->removeEventFilter(this);
+        const QRect place = m_window.geometry();
+        m_window.setParent(static_cast<QWidget *>(watched)->parentWidget(), m_window.windowFlags());
+        m_window.setGeometry(place);
+        m_window.show();
+        watchOpener();
+        return false;
+    }
+
+    QWidget &m_window;
+};
+
 } // namespace
 
 void registerWindow(QWidget &window, ProjectWindow kind, const QString &project)
@@ -45,6 +81,13 @@ bool hasOpenWindow(const QString &project)
 bool anyProjectHasOpenWindow()
 {
     return !projectWindows().isEmpty();
+}
+
+void showModeless(std::unique_ptr<QWidget> window)
+{
+    new Adoption(*window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window.release()->show();
 }
 
 void bringToFront(QWidget &window)

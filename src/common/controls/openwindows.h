@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QWidget;
 
 // The modeless windows that work on a project. The main window stays usable beside them, so it asks here
@@ -19,6 +21,10 @@ QWidget *openWindow(ProjectWindow kind, const QString &project);
 
 bool hasOpenWindow(const QString &project);
 bool anyProjectHasOpenWindow();
+
+/// Shows a window that lives until it is closed. Its parent should be its opener: under a modal window, Qt
+/// gives input only to that window's children. If the opener closes first, the opener's parent takes it over.
+void showModeless(std::unique_ptr<QWidget> window);
 
 /// Restores the window if it is minimised, and puts it in front.
 void bringToFront(QWidget &window);

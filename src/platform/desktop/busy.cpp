@@ -2,12 +2,9 @@
 
 #include <QCursor>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QThread>
 
 #include <future>
-#include <memory>
 
 namespace tovalin {
 
@@ -30,14 +27,13 @@ void Busy::keepPainting()
 
 void Busy::waitFor(const std::function<void()> &work)
 {
-    std::packaged_task<void()> task(work);
-    const std::unique_ptr<QThread> thread(QThread::create(std::ref(task)));
-    QEventLoop loop;
-    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec();
-    thread->wait();
-    task.get_future().get();
+    constexpr std::chrono::milliseconds frame(15);
+
+    std::future<void> result = std::async(std::launch::async, work);
+    do
+        keepPainting();
+    while (result.wait_for(frame) != std::future_status::ready);
+    result.get();
 }
 
 bool Busy::eventFilter(QObject *, QEvent *event)
