@@ -19,8 +19,9 @@ ApprovalDialog::ApprovalDialog(Installation &installation, const Order &order, Q
     setWindowFlag(Qt::WindowStaysOnTopHint);
     registerWindow(*this, ProjectWindow::Order, order.project);
 
-    auto *statement = serviceLink("I have previewed my project and I approve it for printing and agree to the",
-                                  installation, Site::Calendar, "terms.htm");
+    auto *statement =
+        serviceLink("I have previewed my project and I approve it for printing and agree to the",
+                    installation, Site::Calendar, "terms.htm");
     auto *terms = serviceLink("terms.", installation, Site::Calendar, "terms.htm");
     statement->setFocusPolicy(Qt::NoFocus);
     statement->setStyleSheet("color: palette(window-text); padding-right: 0");

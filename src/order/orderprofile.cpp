@@ -8,7 +8,8 @@ namespace {
 QString uploading(const QString &product)
 {
     return QString("Uploading %1 project, please wait.  "
-                   "It may take several minutes to upload your project. Thank you.").arg(product);
+                   "It may take several minutes to upload your project. Thank you.")
+        .arg(product);
 }
 
 OrderProfile calendar(const QString &name, const QString &pricePage, const QString &orderPage)

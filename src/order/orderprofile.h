@@ -9,8 +9,8 @@ namespace tovalin {
 struct OrderProfile {
     static const OrderProfile &of(OrderKind kind);
 
-    QString name; ///< as in "<name> to Order:"
-    QString sendingName; ///< as in "Send your <name> to us for Printing"
+    QString name;         ///< as in "<name> to Order:"
+    QString sendingName;  ///< as in "Send your <name> to us for Printing"
     QString reminderName; ///< as in "After you order your <name> online"
     QString pricePage;
     QString orderPage;

@@ -12,7 +12,6 @@
 #include "order/uploadwindow.h"
 #include "platform/core/error.h"
 #include "platform/desktop/actions.h"
-#include "platform/desktop/busy.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
 #include "printing/orderfile.h"
@@ -92,8 +91,10 @@ QWidget *OrderWindow::createOrderingStep()
     step->addLayout(row({labelFor(name, m_profile.name + " to Order:"), name}));
     if (m_order.viewLayouts)
         step->addLayout(createWallStyleRow());
-    step->addLayout(row({order, serviceLink("More Info...", m_installation, m_profile.infoSite, {}), nullptr}));
-    step->addWidget(setRole(new QLabel("After you have ordered online, please continue with Step 2."), Role::Hint));
+    step->addLayout(
+        row({order, serviceLink("More Info...", m_installation, m_profile.infoSite, {}), nullptr}));
+    step->addWidget(
+        setRole(new QLabel("After you have ordered online, please continue with Step 2."), Role::Hint));
     return step->parentWidget();
 }
 
@@ -136,8 +137,10 @@ QWidget *OrderWindow::createSendingStep()
     m_busyNote->hide();
 
     const QString purpose = QString("Send your %1 to us for Printing").arg(m_profile.sendingName);
-    const QString note = "Note: When you order in step 1, you will receive an order number on your receipt, i.e. 100100";
-    auto *speed = serviceLink("Check Estimated Production Speed", m_installation, m_profile.speedSite, "productionspeed.htm");
+    const QString note =
+        "Note: When you order in step 1, you will receive an order number on your receipt, i.e. 100100";
+    auto *speed = serviceLink("Check Estimated Production Speed", m_installation, m_profile.speedSite,
+                              "productionspeed.htm");
 
     QVBoxLayout *step = card();
     step->addWidget(setRole(new QLabel("Step 2:"), Role::Title));
@@ -182,7 +185,8 @@ void OrderWindow::done(int result)
 
 void OrderWindow::storeOrderNumber()
 {
-    m_installation.settings().update([this](Settings &settings) { settings.orderNumber = m_orderNumber->text(); });
+    m_installation.settings().update(
+        [this](Settings &settings) { settings.orderNumber = m_orderNumber->text(); });
 }
 
 void OrderWindow::orderOnline()
@@ -210,14 +214,14 @@ QString OrderWindow::buildOrderFile(const QString &orderNumber)
 {
     if (!fitsFileName(orderNumber)) {
         throw Error(QString(R"(The order number "%1" cannot be used: it must not contain / \ : * ? " < > | )"
-                            "or control characters.").arg(orderNumber));
+                            "or control characters.")
+                        .arg(orderNumber));
     }
     desktop().showMessage(this, {"Uploading Project", m_profile.startMessage});
 
-    Busy busy;
     if (m_profile.printsDates)
         m_installation.checkLists().writeBack(CheckList::PrintProjects, m_ticks);
-    return writeOrderFile(m_installation, m_order.kind, m_order.project, orderNumber, [&] { busy.keepPainting(); });
+    return writeOrderFile(m_installation, m_order.kind, m_order.project, orderNumber);
 }
 
 } // namespace tovalin

@@ -47,7 +47,8 @@ bool Transfer::send()
 {
     const UploadProfile &profile = UploadProfile::of(m_upload.kind);
     const QString version = m_installation.settings().get().version.trimmed();
-    const QString remoteName = m_upload.orderNumber + '.' + m_upload.project + profile.remoteEnding + version + ".pdf";
+    const QString remoteName =
+        m_upload.orderNumber + '.' + m_upload.project + profile.remoteEnding + version + ".pdf";
 
     for (int attempt = 0; attempt < profile.tries; ++attempt) {
         if (succeeds([&] { m_client.send(m_upload.file, remoteName); }))

@@ -5,18 +5,22 @@
 namespace tovalin {
 namespace {
 
-const QString confirmationNote = "We will send you a confirmation email stating we have received your calendar "
-                                 "project and also state the approximate date it should be completed.";
+const QString confirmationNote =
+    "We will send you a confirmation email stating we have received your calendar "
+    "project and also state the approximate date it should be completed.";
 const QString shortWaitText = "Please Wait.  May Take Several Minutes.";
-const QString longWaitText = "Please wait and do not run any other programs (including going on the internet) "
-                             "unitl this process is completed.  This may take several minutes.";
+const QString longWaitText =
+    "Please wait and do not run any other programs (including going on the internet) "
+    "unitl this process is completed.  This may take several minutes.";
 const QString statusUpdates = "Statuses are updated usually twice a day.";
 
 QString thanksFor(const QString &what)
 {
-    return QString("Thank you for uploading your %1.  To check on the status of your order, please visit <site> "
-                   "and click the \"Check on Order\" link.  "
-                   "Also if we are missing any files, you will be notified via email within 24 hours.").arg(what);
+    return QString(
+               "Thank you for uploading your %1.  To check on the status of your order, please visit <site> "
+               "and click the \"Check on Order\" link.  "
+               "Also if we are missing any files, you will be notified via email within 24 hours.")
+        .arg(what);
 }
 
 const UploadProfile wall{
@@ -115,7 +119,7 @@ const UploadProfile &UploadProfile::of(OrderKind kind)
 {
     static const std::map<ProductId, const UploadProfile &> profiles{
         {ProductId::Wall, wall}, {ProductId::CdCase, cdCase}, {ProductId::Annual, annual},
-        {ProductId::Card, card}, {ProductId::Book, book}, {ProductId::Poster, poster},
+        {ProductId::Card, card}, {ProductId::Book, book},     {ProductId::Poster, poster},
     };
     return profiles.at(Product::of(kind).id);
 }

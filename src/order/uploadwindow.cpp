@@ -75,7 +75,8 @@ QWidget *UploadWindow::createFinishedPanel(Installation &installation) const
         layout->addWidget(setRole(new QLabel(m_profile.finishedHeading), Role::Heading));
     layout->addWidget(paragraph(m_profile.thanks));
     if (const QString &page = m_profile.statusPage; !page.isEmpty())
-        layout->addWidget(serviceLink(m_siteName + '/' + page, installation, m_profile.site, page), 0, Qt::AlignLeft);
+        layout->addWidget(serviceLink(m_siteName + '/' + page, installation, m_profile.site, page), 0,
+                          Qt::AlignLeft);
     if (!m_profile.closingText.isEmpty())
         layout->addWidget(paragraph(m_profile.closingText));
     return panel;
@@ -101,10 +102,10 @@ bool UploadWindow::transfer()
     setWindowTitle(m_profile.sendingTitle);
     if (m_profile.probesFirewall) {
         m_transfer.probeFirewall();
-        desktop().showMessage(parentWidget(),
-                              {"Connection Attempt",
-                               "Please choose \"unblock\" if your Firewall asks for permission. "
-                               "Also note it may take several minutes for your project to upload. Thank you."});
+        desktop().showMessage(
+            parentWidget(), {"Connection Attempt",
+                             "Please choose \"unblock\" if your Firewall asks for permission. "
+                             "Also note it may take several minutes for your project to upload. Thank you."});
         if (!connected)
             return false;
     }

@@ -1,0 +1,146 @@
+#include "order/approvaldialog.h"
+#include "platform/core/files.h"
+#include "platform/report/layout.h"
+#include "support/driving/ordering.h"
+#include "support/driving/windows.h"
+#include "support/driving/windowtest.h"
+#include "support/installation/practiceservice.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace tovalin::test {
+namespace {
+
+class Ordering : public WindowTest
+{
+protected:
+    Ordering()
+    {
+        installation.addProject(ProductId::Card, "Grandma");
+        mainWindow.show();
+    }
+
+    QWidget &openOrderWindow(OrderKind kind = OrderKind::Card)
+    {
+        askForApproval(*installation, {kind, "Grandma"}, &mainWindow);
+        click(*shownWindow("approval"), "I Agree");
+        return *shownWindow("upload2");
+    }
+
+    QStringList uploads() const { return QDir(service.path({})).entryList(QDir::Files | QDir::Hidden); }
+
+    PracticeService service{*installation};
+    QWidget mainWindow;
+};
+
+} // namespace
+
+TEST_F(Ordering, TheOrderFileArrivesEqual)
+{
+    askForApproval(*installation, {OrderKind::Card, "Grandma"}, &mainWindow);
+    approveAndSend(" 100100 ", "uploadcard",
+                   [](QWidget &window) { screenshot(window, window.objectName()); });
+
+    EXPECT_TRUE(readFile(service.path("100100.Grandma.card_208.pdf"))
+                == readFile(installation->resolve("..\\pdf\\Grandma.card.Pdf")));
+    EXPECT_THAT(desktop.takeMessageTexts(), testing::ElementsAre(HasText("Uploading card project")));
+}
+
+TEST_F(Ordering, DisagreeingOpensNothing)
+{
+    askForApproval(*installation, {OrderKind::Card, "Grandma"}, &mainWindow);
+    click(*shownWindow("approval"), "terms.");
+    click(*shownWindow("approval"), "I Disagree");
+
+    EXPECT_EQ(desktop.addresses.value(0).path(), "/terms.htm");
+    EXPECT_FALSE(shownWindow("approval") || shownWindow("upload2"));
+}
+
+TEST_F(Ordering, EachKindShowsItsOwnPricesAndOrderPage)
+{
+    const std::tuple<OrderKind, QString, QString> kinds[] = {
+        {OrderKind::Wall, "Wall calendar", "/orderwallcalendar.htm"},
+        {OrderKind::CdCase, "CD case calendar", "/ordercdcalendar.htm"},
+        {OrderKind::Annual, "Annual calendar", "/orderannualcalendar.htm"},
+        {OrderKind::Card, "Photo card", "/orderphotocard.htm"},
+        {OrderKind::Book, "Photo book", "/orderphotobook.htm"},
+        {OrderKind::PosterBook, "Poster book", "/orderposterbook.htm"},
+        {OrderKind::Poster, "Poster (", "/orderposter.htm"},
+    };
+    for (const auto &[kind, prices, orderPage] : kinds) {
+        QWidget &window = openOrderWindow(kind);
+        const auto &page = control<QTextBrowser>(window, "prices");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page.document()->isEmpty(); }, 60'000));
+        EXPECT_THAT(page.toPlainText(), HasText(prices));
+        EXPECT_TRUE(fitsSmallScreen(window));
+
+        click(window, "Order Online");
+        EXPECT_EQ(desktop.addresses.last().path(), orderPage);
+        click(window, "Close");
+    }
+}
+
+TEST_F(Ordering, AfterARefusedNumberOrAFailedBuildNothingIsSentAndSendWorksAgain)
+{
+    const QString layout = installation->resolve(layoutFileName("card1"));
+    writeFile(installation->resolve("..\\pdf\\Grandma.card.Pdf"), "an earlier order");
+    ASSERT_TRUE(QFile::rename(layout, layout + ".away"));
+    QWidget &window = openOrderWindow();
+
+    for (const auto &[number, culprit] : {std::pair("../1", "../1"), {"", "card1"}}) {
+        type(window, "vkemail", number);
+        click(window, "Send");
+        EXPECT_THAT(desktop.takeMessageTexts().last(), HasText(culprit));
+        EXPECT_THAT(uploads(), testing::IsEmpty());
+        EXPECT_FALSE(control(window, "busyNote").isVisible());
+        EXPECT_TRUE(control(window, "vkemail").hasFocus());
+    }
+
+    ASSERT_TRUE(QFile::rename(layout + ".away", layout));
+    inModal([&] { press(control(window, "vkemail"), Qt::Key_Tab); }, "uploadcard");
+    EXPECT_EQ(uploads(), QStringList{".Grandma.card_208.pdf"});
+}
+
+TEST_F(Ordering, TheFocusComingBackNeverSendsAndTheNumberIsKept)
+{
+    QWidget &window = openOrderWindow();
+    control(window, "Send").setFocus(Qt::OtherFocusReason);
+    showWindow(mainWindow);
+    showWindow(window);
+    EXPECT_THAT(desktop.takeMessageTexts(), testing::IsEmpty());
+
+    type(window, "vkemail", "4711");
+    window.close();
+    EXPECT_EQ(installation->settings().get().orderNumber, "4711");
+    EXPECT_EQ(textOf(openOrderWindow(), "vkemail"), "");
+}
+
+TEST_F(Ordering, TheOrderWindowOutlivesItsDesigner)
+{
+    QWidget *asked = nullptr;
+    auto designer = std::make_unique<QDialog>(&mainWindow);
+    designer->show();
+    askForApproval(*installation, {OrderKind::Wall, "Grandma", [&](QWidget *over) { asked = over; }},
+                   designer.get());
+    click(*shownWindow("approval"), "I Agree");
+
+    designer->close();
+    designer.reset();
+
+    QWidget *window = shownWindow("upload2");
+    ASSERT_TRUE(window);
+    click(*window, "View Layouts");
+    EXPECT_EQ(asked, window);
+    screenshot(*window, "upload2-wall");
+}
+
+TEST_F(Ordering, UnreachablePricesSaySo)
+{
+    installation->service().update([](Service &service) { service.calendarSite += "/nowhere"; });
+    const auto &page = control<QTextBrowser>(openOrderWindow(), "prices");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.toPlainText().contains("could not be loaded"); }, 60'000));
+}
+
+} // namespace tovalin::test
