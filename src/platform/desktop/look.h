@@ -13,6 +13,8 @@ enum class Role {
     Hint,    ///< label: quiet help
     Warning, ///< label: something stands in the user's way
     Alert,   ///< label: a warning in a frame, for one that comes and goes
+    Notice,  ///< label: a piece of advice in a frame
+    Compact, ///< tab bar or tool button: many stand in little room
     Primary, ///< button: the way forward, one to a window
     Link,    ///< button: leads to a web page
     Card,    ///< QFrame: a white panel

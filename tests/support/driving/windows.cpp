@@ -91,7 +91,8 @@ private:
     void visitOnceItWaits(QWidget &window, int openersLevel)
     {
         QTimer::singleShot(0, &window, [this, &window, openersLevel] {
-            if (thread()->loopLevel() > openersLevel)
+            const bool isBusy = QGuiApplication::overrideCursor();
+            if (thread()->loopLevel() > openersLevel && !isBusy)
                 visit(window);
             else if (window.isVisible() && !m_expected.empty())
                 visitOnceItWaits(window, openersLevel);

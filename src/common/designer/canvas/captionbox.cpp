@@ -1,0 +1,220 @@
+#include "common/designer/canvas/captionbox.h"
+
+#include "common/data/lengths.h"
+#include "common/data/placeholders.h"
+#include "common/data/rows/theme.h"
+#include "platform/desktop/look.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+
+#include <limits>
+
+namespace tovalin {
+
+namespace {
+
+constexpr double pixelsPerPoint = 96.0 / 72;
+constexpr int smallestPixelSize = 7;
+constexpr int textMargin = 2;
+constexpr int plateRadius = 4;
+constexpr int platePadding = 6;
+constexpr int restingPlateAlpha = 150;
+constexpr int typingPlateAlpha = 230;
+
+QColor plateBehind(const QColor &ink, int alpha)
+{
+    constexpr int midGray = 140;
+    QColor plate = qGray(ink.rgb()) > midGray ? look::ink : QColor(Qt::white);
+    plate.setAlpha(alpha);
+    return plate;
+}
+
+} // namespace
+
+CaptionProfile calendarCaption()
+{
+    return {.placeholder = placeholder::caption,
+            .style = &Theme::caption,
+            .pixelSize = 15,
+            .bold = true,
+            .maxLength = maxLength::caption,
+            .typedFromTheLeft = true,
+            .restoresPlaceholder = true};
+}
+
+CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
+    : QTextEdit(parent)
+    , m_profile(std::move(profile))
+{
+    setObjectName(m_profile.objectName);
+    setAccessibleName(m_profile.placeholder);
+    setFrameShape(NoFrame);
+    setAcceptRichText(false);
+    setAcceptDrops(false);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(textMargin);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_Hover);
+    connect(this, &QTextEdit::textChanged, this, &CaptionBox::fitFont);
+}
+
+void CaptionBox::setTheme(const Theme &theme)
+{
+    const TextStyle &style = theme.*m_profile.style;
+    m_color = style.color;
+    m_font = QFont(style.family());
+    m_font.setBold(m_profile.bold);
+    m_font.setPixelSize(m_profile.pixelSize ? m_profile.pixelSize
+                                            : qRound(style.pointSize() * pixelsPerPoint));
+    restyle();
+}
+
+void CaptionBox::setPlated(bool plated)
+{
+    m_plated = plated;
+    viewport()->update();
+}
+
+void CaptionBox::load(const QString &stored)
+{
+    m_stored = stored;
+    display(stored);
+}
+
+void CaptionBox::reload(const QString &stored)
+{
+    if (stored != m_stored && stored != text())
+        display(stored);
+    m_stored = stored;
+}
+
+QString CaptionBox::text() const
+{
+    const QString typed = toPlainText();
+    const bool wasVisited = m_typing || typed != m_stored;
+    return m_profile.restoresPlaceholder && wasVisited && typed.trimmed().isEmpty() ? m_profile.placeholder
+                                                                                    : typed;
+}
+
+void CaptionBox::display(const QString &text)
+{
+    setPlainText(m_typing && text == m_profile.placeholder ? QString() : text);
+    if (m_typing)
+        moveCursor(QTextCursor::End);
+}
+
+void CaptionBox::focusInEvent(QFocusEvent *event)
+{
+    QTextEdit::focusInEvent(event);
+    if (std::exchange(m_typing, true))
+        return;
+    if (toPlainText() == m_profile.placeholder)
+        clear();
+    restyle();
+    Q_EMIT entered();
+}
+
+void CaptionBox::focusOutEvent(QFocusEvent *event)
+{
+    QTextEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    const QString kept = text();
+    m_typing = false;
+    if (kept != toPlainText())
+        display(kept);
+    restyle();
+    Q_EMIT left();
+}
+
+void CaptionBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool isCharacter =
+        !event->text().isEmpty() && event->text().front().category() != QChar::Other_Control;
+    if (isEnter && !m_profile.multiLine)
+        clearFocus();
+    else if (!isCharacter || event->text().size() <= room())
+        QTextEdit::keyPressEvent(event);
+}
+
+void CaptionBox::insertFromMimeData(const QMimeData *source)
+{
+    const QString pasted = m_profile.multiLine ? source->text() : source->text().simplified();
+    insertPlainText(pasted.left(room()));
+}
+
+/// How many characters may take the place of the selection.
+qsizetype CaptionBox::room() const
+{
+    if (m_profile.maxLength == 0)
+        return std::numeric_limits<qsizetype>::max();
+    const qsizetype staying = toPlainText().size() - textCursor().selectedText().size();
+    return std::max<qsizetype>(0, m_profile.maxLength - staying);
+}
+
+QColor CaptionBox::inkColor() const
+{
+    return m_typing && m_color == Qt::white ? QColor(Qt::black) : m_color;
+}
+
+void CaptionBox::restyle()
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, inkColor());
+    colors.setColor(QPalette::Base, Qt::transparent);
+    setPalette(colors);
+
+    QTextOption option(m_typing && m_profile.typedFromTheLeft ? Qt::AlignLeft : m_profile.alignment);
+    option.setWrapMode(m_profile.multiLine ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    document()->setDefaultTextOption(option);
+    fitFont();
+}
+
+/// A single line shrinks until all of it is in view.
+void CaptionBox::fitFont()
+{
+    QFont font = m_font;
+    const QString line = toPlainText();
+    while (!m_profile.multiLine && font.pixelSize() > smallestPixelSize
+           && QFontMetrics(font).horizontalAdvance(line) > width() - 2 * textMargin)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != this->font())
+        setFont(font);
+}
+
+void CaptionBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(viewport()->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+
+    if (m_typing) {
+        painter.setPen(look::highlight);
+        painter.setBrush(plateBehind(inkColor(), typingPlateAlpha));
+        painter.drawRoundedRect(box, plateRadius, plateRadius);
+    } else if (m_plated && !document()->isEmpty()) {
+        QRectF plate(box.topLeft(),
+                     QSizeF(document()->idealWidth() + platePadding, document()->size().height()));
+        if (m_profile.alignment & Qt::AlignHCenter)
+            plate.moveLeft(box.center().x() - plate.width() / 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(plateBehind(m_color, restingPlateAlpha));
+        painter.drawRoundedRect(plate & box, plateRadius, plateRadius);
+    }
+
+    // Without an outline, nobody would find an empty box again.
+    if (!m_typing && (underMouse() || document()->isEmpty())) {
+        painter.setPen(QPen(m_color, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box, plateRadius, plateRadius);
+    }
+    painter.end();
+    QTextEdit::paintEvent(event);
+}
+
+} // namespace tovalin

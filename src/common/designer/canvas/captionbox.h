@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QTextEdit>
+
+namespace tovalin {
+
+struct TextStyle;
+struct Theme;
+
+/// How one kind of text on a page looks and is typed.
+struct CaptionProfile {
+    QString objectName = "caption"; ///< numbered from 1 where several boxes share the profile
+    QString placeholder;            ///< goes when the box gets the focus
+    TextStyle Theme::*style = nullptr;
+    int pixelSize = 0; ///< 0 for the theme's size
+    bool bold = false;
+    bool multiLine = false;
+    int maxLength = 0; ///< 0 for no limit
+    Qt::Alignment alignment = Qt::AlignHCenter;
+    bool typedFromTheLeft = false;
+    bool restoresPlaceholder = false; ///< when the box is left blank
+};
+
+/// The one-line caption of a calendar page.
+CaptionProfile calendarCaption();
+
+/// A text that is typed straight onto the page, in the theme's colour, and stays readable meanwhile.
+class CaptionBox : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit CaptionBox(CaptionProfile profile, QWidget *parent = nullptr);
+
+    void setTheme(const Theme &theme);
+
+    /// Puts a plate behind the text, as the printed page does over a photo.
+    void setPlated(bool plated);
+
+    /// Shows the text and drops whatever has been typed.
+    void load(const QString &stored);
+
+    /// Like load(), but typing survives as long as the stored text stays what it was.
+    void reload(const QString &stored);
+
+    /// The text as it is to be stored.
+    QString text() const;
+    bool hasUnstoredText() const { return text() != m_stored; }
+
+Q_SIGNALS:
+    void entered();
+    void left();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void display(const QString &text);
+    void restyle();
+    void fitFont();
+    QColor inkColor() const;
+    qsizetype room() const;
+
+    CaptionProfile m_profile;
+    QString m_stored;
+    QFont m_font;
+    QColor m_color;
+    bool m_plated = false;
+    bool m_typing = false;
+};
+
+} // namespace tovalin

@@ -1,0 +1,172 @@
+#include "common/designer/canvas/pagecanvas.h"
+
+#include "common/data/rows/page.h"
+#include "common/data/rows/theme.h"
+#include "common/designer/canvas/pictureslot.h"
+#include "common/layouts/pagelayout.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tovalin {
+
+/// The rounded rectangle behind a card's message. It lies above the slots.
+class PageCanvas::MessagePanel : public QWidget
+{
+public:
+    explicit MessagePanel(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName("messagePanel");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry({});
+    }
+
+    void setTheme(const Theme &theme)
+    {
+        m_color = theme.messageBoxColor;
+        setVisible(theme.showMessageBox && !size().isEmpty());
+        update();
+    }
+
+private:
+    void paintEvent(QPaintEvent *) override
+    {
+        constexpr int radius = 10;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_color);
+        painter.drawRoundedRect(rect(), radius, radius);
+    }
+
+    QColor m_color;
+};
+
+PageCanvas::PageCanvas(const Installation &installation, CanvasProfile profile, QWidget *parent)
+    : Paper(installation, parent)
+    , m_profile(std::move(profile))
+{
+    setObjectName("canvas");
+
+    qsizetype slotCount = 0;
+    qsizetype captionCount = 0;
+    for (const PageLayout &layout : m_profile.layouts.all()) {
+        slotCount = std::max(slotCount, layout.slots.size());
+        captionCount = std::max(captionCount, layout.captions.size());
+    }
+
+    // What is made later lies higher.
+    for (int number = 1; number <= slotCount; ++number)
+        addSlot(installation, number);
+    m_messagePanel = new MessagePanel(this);
+    for (qsizetype index = 0; index < captionCount; ++index) {
+        CaptionProfile caption = m_profile.captions.value(index, m_profile.captions.last());
+        if (captionCount > m_profile.captions.size())
+            caption.objectName += QString::number(index + 1);
+        addCaption(caption);
+    }
+
+    PageLayout blank;
+    blank.page = m_profile.layouts.all().first().page;
+    arrange(blank);
+}
+
+void PageCanvas::addSlot(const Installation &installation, int number)
+{
+    auto *slot =
+        new PictureSlot(installation, QString("slot%1").arg(number), QString("Image %1").arg(number), this);
+    connect(slot, &PictureSlot::pictureDropped, this,
+            [this, slot, number](const QString &source) { Q_EMIT editRequested(slot, number, source); });
+    connect(slot, &PictureSlot::clicked, this, [this, slot, number] {
+        if (slot->isFilled() && slot->showsPicture())
+            Q_EMIT editRequested(slot, number, {});
+    });
+    m_slots << slot;
+}
+
+void PageCanvas::addCaption(CaptionProfile profile)
+{
+    auto *box = new CaptionBox(std::move(profile), this);
+    connect(box, &CaptionBox::entered, this, &PageCanvas::captionEntered);
+    connect(box, &CaptionBox::left, this, &PageCanvas::captionLeft);
+    m_captions << box;
+}
+
+void PageCanvas::showPage(const Page &page, const Theme &theme)
+{
+    showPage(page, theme, m_profile.layouts.find(page.layout));
+}
+
+void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout *layout)
+{
+    const bool isSamePage = std::exchange(m_pageNumber, page.number) == page.number;
+    for (qsizetype index = 0; CaptionBox * box : std::as_const(m_captions)) {
+        const QString &text = page.texts.at(index++);
+        isSamePage ? box->reload(text) : box->load(text);
+    }
+    for (qsizetype index = 0; PictureSlot * slot : std::as_const(m_slots))
+        slot->setPicture(page.pictures.at(index++));
+
+    if (layout)
+        arrange(*layout);
+    PictureSlot::preload(m_shownSlots);
+
+    setBackground(theme);
+    m_messagePanel->setTheme(theme);
+    for (CaptionBox *box : std::as_const(m_captions)) {
+        const QRect place = box->geometry();
+        const bool isOnPanel = !m_messagePanel->isHidden() && m_messagePanel->geometry().contains(place);
+        const bool isOnPhoto = std::ranges::any_of(
+            m_shownSlots, [&](const PictureSlot *slot) { return slot->geometry().contains(place.center()); });
+        box->setPlated(!isOnPanel && (isOnPhoto || !m_paper.contains(place.center())));
+        box->setTheme(theme);
+    }
+}
+
+void PageCanvas::arrange(const PageLayout &layout)
+{
+    const auto place = [](const auto &widgets, const QList<QRect> &rects) {
+        for (qsizetype index = 0; index < widgets.size(); ++index) {
+            if (index < rects.size())
+                widgets[index]->setGeometry(rects[index]);
+            widgets[index]->setVisible(index < rects.size());
+        }
+    };
+    place(m_slots, layout.slots);
+    place(m_captions, layout.captions);
+    m_shownSlots = m_slots.first(layout.slots.size());
+    m_messagePanel->setGeometry(layout.messagePanel);
+
+    m_paper = QRect({}, layout.page + QSize(0, m_profile.footHeight));
+    int height = m_paper.height();
+    for (const QRect &caption : layout.captions)
+        height = std::max(height, caption.y() + caption.height());
+    setFixedSize(m_paper.width(), height);
+}
+
+QList<int> PageCanvas::undersizedSlots() const
+{
+    QList<int> numbers;
+    for (int number = 1; number <= m_shownSlots.size(); ++number) {
+        if (m_shownSlots[number - 1]->isUndersized())
+            numbers << number;
+    }
+    return numbers;
+}
+
+bool PageCanvas::hasUnstoredText() const
+{
+    return std::ranges::any_of(m_captions, &CaptionBox::hasUnstoredText);
+}
+
+void PageCanvas::copyTextsTo(Page &page) const
+{
+    for (qsizetype index = 0; index < m_captions.size(); ++index) {
+        if (m_captions[index]->hasUnstoredText())
+            page.texts.at(index) = m_captions[index]->text();
+    }
+}
+
+} // namespace tovalin

@@ -1,0 +1,110 @@
+#include "common/designer/canvas/pictureslot.h"
+
+#include "common/data/installation.h"
+#include "common/data/placeholders.h"
+#include "common/designer/browser/picturedrag.h"
+#include "common/designer/editing/slotedit.h"
+#include "platform/desktop/look.h"
+#include "platform/imaging/viewport.h"
+
+#include <QDropEvent>
+#include <QPainter>
+#include <QtConcurrentMap>
+
+namespace tovalin {
+
+namespace {
+
+constexpr QColor emptyColor(225, 225, 225);
+constexpr QColor outlineColor(0, 0, 0, 70);
+constexpr int markWidth = 3;
+
+void drawFrame(QPainter &painter, const QRectF &rect, const QColor &color, qreal width)
+{
+    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+}
+
+} // namespace
+
+PictureSlot::PictureSlot(const Installation &installation, const QString &objectName,
+                         const QString &spokenName, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_installation(installation)
+{
+    setObjectName(objectName);
+    setAccessibleName(spokenName);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureSlot::setPicture(const QString &storedPath)
+{
+    m_path = m_installation.resolve(storedPath);
+    m_filled = holdsPicture(storedPath);
+    setCursor(m_filled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(m_filled ? Qt::TabFocus : Qt::NoFocus);
+    update();
+}
+
+void PictureSlot::preload(const QList<PictureSlot *> &slots)
+{
+    QtConcurrent::blockingMap(slots.begin(), slots.end(), [](PictureSlot *slot) { slot->picture(); });
+}
+
+bool PictureSlot::isUndersized()
+{
+    return m_filled && showsPicture() && !Viewport(picture().size(), size()).covers(slotAllowance);
+}
+
+const QImage &PictureSlot::picture()
+{
+    m_picture.load(m_path, size() * devicePixelRatio());
+    return m_picture.image();
+}
+
+void PictureSlot::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.fillRect(rect(), emptyColor);
+
+    if (const QImage &image = picture(); !image.isNull()) {
+        const Viewport fitted(image.size(), size());
+        if (fitted.covers(slotAllowance))
+            painter.drawImage(rect(), image, middlePart(image, size()));
+        else
+            painter.drawImage(fitted.drawnRect(), image);
+    }
+
+    if (m_isDropTarget || hasFocus())
+        drawFrame(painter, rect(), look::highlight, markWidth);
+    else
+        drawFrame(painter, rect(), outlineColor, 1);
+}
+
+void PictureSlot::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->setAccepted(!draggedPicture(event->mimeData()).isEmpty());
+    setDropTarget(event->isAccepted());
+}
+
+void PictureSlot::dragLeaveEvent(QDragLeaveEvent *)
+{
+    setDropTarget(false);
+}
+
+void PictureSlot::dropEvent(QDropEvent *event)
+{
+    setDropTarget(false);
+    event->accept();
+    Q_EMIT pictureDropped(draggedPicture(event->mimeData()));
+}
+
+void PictureSlot::setDropTarget(bool isTarget)
+{
+    m_isDropTarget = isTarget;
+    update();
+}
+
+} // namespace tovalin

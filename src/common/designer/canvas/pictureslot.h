@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/designer/canvas/screenpicture.h"
+
+#include <QAbstractButton>
+
+namespace tovalin {
+
+class Installation;
+
+/// A place for one picture. It shows the saved picture, takes thumbnails from the browser and can be clicked.
+class PictureSlot : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    PictureSlot(const Installation &installation, const QString &objectName, const QString &spokenName,
+                QWidget *parent = nullptr);
+
+    /// Takes the value of the slot's field. The file is read when it is first needed.
+    void setPicture(const QString &storedPath);
+
+    /// Reads the files of several slots at once, on all cores.
+    static void preload(const QList<PictureSlot *> &slots);
+
+    /// Whether the field names a picture of the user's.
+    bool isFilled() const { return m_filled; }
+
+    /// Whether anything is to be seen, if only the placeholder.
+    bool showsPicture() { return !picture().isNull(); }
+
+    /// Whether the user's picture leaves part of the slot bare.
+    bool isUndersized();
+
+Q_SIGNALS:
+    /// `source` is the full path of the thumbnail's file.
+    void pictureDropped(const QString &source);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    const QImage &picture();
+    void setDropTarget(bool isTarget);
+
+    const Installation &m_installation;
+    QString m_path;
+    ScreenPicture m_picture;
+    bool m_filled = false;
+    bool m_isDropTarget = false;
+};
+
+} // namespace tovalin

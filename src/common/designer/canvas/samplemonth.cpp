@@ -1,0 +1,127 @@
+#include "common/designer/canvas/samplemonth.h"
+
+#include "common/designer/tools/toolbuttons.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tovalin {
+
+namespace {
+
+constexpr int daysInWeek = 7;
+
+/// Takes the clicks on what its parent paints beneath it.
+class ClearButton : public QAbstractButton
+{
+    void paintEvent(QPaintEvent *) override {}
+};
+
+QFont boldFont(const QString &face, int pixelSize)
+{
+    QFont font(face);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+QRectF cellOf(const QRectF &area, int position, qreal height)
+{
+    const qreal width = area.width() / daysInWeek;
+    const int row = position / daysInWeek;
+    return {area.left() + position % daysInWeek * width, area.top() + row * height, width, height};
+}
+
+} // namespace
+
+SampleMonth::SampleMonth(SampleMonthProfile profile, QWidget *parent)
+    : QWidget(parent)
+    , m_profile(std::move(profile))
+    , m_heading(new QLabel)
+{
+    m_heading->setObjectName("monthHeading");
+    m_heading->setAlignment(Qt::AlignCenter);
+    m_heading->setFixedHeight(m_profile.heading.height);
+
+    auto *days = new ClearButton;
+    days->setObjectName("dayNumbers");
+    days->setToolTip("Click to change the color of the day numbers");
+    days->setAccessibleName("Day number color");
+    days->setCursor(Qt::PointingHandCursor);
+    days->setFocusPolicy(Qt::NoFocus);
+    days->setFixedHeight(weekCount() * m_profile.week.height);
+    connect(days, &QAbstractButton::clicked, this, &SampleMonth::dayNumberClicked);
+    m_days = days;
+
+    QVBoxLayout *column = flushColumn(this);
+    column->setSpacing(m_profile.weekdayBar.height);
+    column->addWidget(m_heading);
+    column->addWidget(m_days);
+    setFixedHeight(column->minimumSize().height());
+}
+
+void SampleMonth::setHeading(const QString &text)
+{
+    m_heading->setText(text);
+}
+
+void SampleMonth::setTheme(const Theme &theme)
+{
+    m_theme = theme;
+    QPalette colors = m_heading->palette();
+    colors.setColor(QPalette::WindowText, theme.month.color);
+    m_heading->setPalette(colors);
+    m_heading->setFont(boldFont(theme.month.family(), m_profile.heading.textSize));
+    update();
+}
+
+int SampleMonth::weekCount() const
+{
+    return (m_profile.firstColumn + m_profile.dayCount + daysInWeek - 1) / daysInWeek;
+}
+
+void SampleMonth::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRectF days = m_days->geometry().adjusted(0, 0, -1, -1);
+    const int barHeight = m_profile.weekdayBar.height;
+    paintWeekdays(painter, {days.left(), days.top() - barHeight, days.width(), qreal(barHeight)});
+    paintDays(painter, days);
+}
+
+void SampleMonth::paintWeekdays(QPainter &painter, const QRectF &bar) const
+{
+    if (m_theme.showWeekdayBar || !m_profile.barIsOptional) {
+        painter.fillRect(bar, m_theme.weekdayBarColor);
+        painter.setPen(m_theme.gridColor);
+        painter.drawRect(bar);
+    }
+    painter.setPen(m_theme.weekdays.color);
+    painter.setFont(boldFont(m_theme.weekdays.family(), m_profile.weekdayBar.textSize));
+    for (int column = 0; column < daysInWeek; ++column)
+        painter.drawText(cellOf(bar, column, bar.height()), Qt::AlignCenter, m_profile.weekdays.at(column));
+}
+
+void SampleMonth::paintDays(QPainter &painter, const QRectF &area) const
+{
+    constexpr QMarginsF padding(4, 2, 4, 2);
+    if (m_profile.hasDateArea)
+        painter.fillRect(area, m_theme.dateAreaColor);
+
+    const QString face = m_profile.daysTakeThemeFace ? m_theme.dayNumbers.family() : font().family();
+    painter.setFont(boldFont(face, m_profile.week.textSize));
+    for (int day = 1; day <= m_profile.dayCount; ++day) {
+        const QRectF cell = cellOf(area, m_profile.firstColumn + day - 1, area.height() / weekCount());
+        if (m_profile.hasGrid) {
+            painter.setPen(m_theme.gridColor);
+            painter.drawRect(cell);
+        }
+        painter.setPen(m_theme.dayNumbers.color);
+        painter.drawText(cell - padding, int(m_profile.dayAlignment) | Qt::TextDontClip,
+                         QString::number(day));
+    }
+}
+
+} // namespace tovalin

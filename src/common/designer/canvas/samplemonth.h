@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/data/rows/theme.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace tovalin {
+
+struct SampleMonthProfile {
+    /// A row of the sample, in pixels.
+    struct Band {
+        int height = 0;
+        int textSize = 0;
+    };
+
+    QStringList weekdays; ///< seven
+    int dayCount = 7;
+    int firstColumn = 0; ///< of day 1
+    Band heading;
+    Band weekdayBar;
+    Band week;
+    Qt::Alignment dayAlignment = Qt::AlignCenter;
+    bool hasDateArea = true;
+    bool hasGrid = false;
+    bool barIsOptional = false; ///< the theme may switch it off
+    bool daysTakeThemeFace = true;
+};
+
+/// The beginning of a month, with fixed days, that shows off a theme's calendar colours and faces.
+/// Its parts are named "monthHeading" and "dayNumbers".
+class SampleMonth : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SampleMonth(SampleMonthProfile profile, QWidget *parent = nullptr);
+
+    void setHeading(const QString &text);
+    void setTheme(const Theme &theme);
+
+Q_SIGNALS:
+    void dayNumberClicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    int weekCount() const;
+    void paintWeekdays(QPainter &painter, const QRectF &bar) const;
+    void paintDays(QPainter &painter, const QRectF &area) const;
+
+    SampleMonthProfile m_profile;
+    Theme m_theme;
+    QLabel *m_heading;
+    QWidget *m_days;
+};
+
+} // namespace tovalin

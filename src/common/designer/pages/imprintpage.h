@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/data/rows/page.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QLayout;
+class QLineEdit;
+
+namespace tovalin {
+
+class PageSession;
+class PictureSlot;
+
+struct ImprintPageProfile {
+    QString sampleLink;
+    bool showsSample = false;
+    bool hasApplyToAll = false;
+};
+
+/// The imprint's kind, less the text or picture that it promises and lacks.
+Imprint::Kind honestKind(const Imprint &imprint);
+
+/// The tool page "Imprint Info": the kind, lines and logo of the current page's imprint, stored as they
+/// change.
+class ImprintPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ImprintPage(PageSession &session, const ImprintPageProfile &profile, QWidget *parent = nullptr);
+
+    PictureSlot *slot() const { return m_slot; }
+
+    /// Stores the page's honestKind().
+    void lowerKind();
+
+Q_SIGNALS:
+    void aboutToChangeKind();
+
+private:
+    QLayout *makeKinds();
+    QWidget *makeLines();
+    QWidget *makeSample(const ImprintPageProfile &profile);
+    void showImprint();
+    void chooseKind(int kind);
+    void applyToAll();
+
+    PageSession &m_session;
+    QButtonGroup *m_kinds;
+    QList<QLineEdit *> m_lines;
+    QWidget *m_lineForm;
+    PictureSlot *m_slot;
+};
+
+} // namespace tovalin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+// What the pages of a designer's tool tabs, and the buttons around them, are made of.
+
+namespace tovalin {
+
+class Installation;
+
+/// How a button presents itself.
+struct Command {
+    QString objectName;
+    QString caption;
+    QString tip;
+    QString picture; ///< a file of the stock pictures
+};
+
+QPushButton *commandButton(const Installation &installation, const Command &command);
+
+/// Gives `page` its column, with the margins that all tool pages have.
+QVBoxLayout *pageColumn(QWidget *page);
+
+/// A heading in a tool page; it stays hidden if it has no text.
+QLabel *pageHeading(const QString &text);
+
+/// A quiet text of several lines.
+QLabel *pageHint(const QString &objectName, const QString &text);
+
+} // namespace tovalin

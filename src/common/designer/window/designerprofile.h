@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/data/product.h"
+#include "common/designer/editing/picturepane.h"
+#include "common/designer/pages/layoutpage.h"
+#include "common/designer/themepage/themepageprofile.h"
+
+namespace tovalin {
+
+/// What the "Image Size Notification" says before and after its list of slots.
+struct SizeNotification {
+    QString lead = "Please resize these images to fit correctly: ";
+    QString advice = "You can simply click on an image to edit it.";
+};
+
+/// What sets one product's designer apart, as far as data can say it.
+struct DesignerProfile {
+    /// Where the tool pages stand, seen from the page.
+    enum class Tools { Beside, Below };
+
+    ProductId product;
+    QString objectName;
+    QString title;
+    QString projectLabel = "Project:";
+    QStringList pageTabs; ///< none for a product of one page
+    int firstTabPage = 0; ///< the number of the first tab's page
+    Tools tools = Tools::Beside;
+    LayoutPageProfile layouts;
+    ThemePageProfile themes;
+    PictureProfile pictures;
+    SizeNotification sizeNotification;
+};
+
+/// "Cov", then "Jan" to "Dec".
+QStringList calendarTabs();
+
+} // namespace tovalin

@@ -1,0 +1,280 @@
+#include "common/designer/window/designerwindow.h"
+
+#include "common/controls/basecontrols.h"
+#include "common/data/projects.h"
+#include "common/designer/canvas/pagecanvas.h"
+#include "common/designer/canvas/pictureslot.h"
+#include "common/designer/canvas/stage.h"
+#include "common/designer/pages/imprintpage.h"
+#include "common/designer/themepage/themepage.h"
+#include "common/designer/window/designerhead.h"
+#include "common/layouts/pagelayout.h"
+#include "platform/desktop/actions.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/look.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace tovalin {
+
+namespace {
+
+constexpr QSize roomySize(1280, 820);
+constexpr QSize titleBar(0, 30);
+constexpr int gap = 6;
+constexpr int toolsWidth = 256;
+
+} // namespace
+
+DesignerWindow::DesignerWindow(Installation &installation, const QString &project, DesignerProfile profile,
+                               QWidget *parent)
+    : QDialog(parent)
+    , m_profile(std::move(profile))
+    , m_session(installation, Product::of(m_profile.product), project)
+    , m_head(new DesignerHead(m_session, m_profile.projectLabel, this))
+    , m_tools(new QTabWidget(this))
+    , m_layoutPage(new LayoutPage(installation, m_profile.layouts, this))
+    , m_themePage(new ThemePage(
+          m_session, m_profile.themes, std::bind_front(&DesignerWindow::editTheme, this),
+          m_profile.tools == DesignerProfile::Tools::Below ? Qt::Horizontal : Qt::Vertical, this))
+    , m_pageTabs(setRole(new QTabBar(this), Role::Compact))
+    , m_stage(new Stage(this))
+    , m_pictures(new PicturePane(installation, m_session.project(), m_profile.pictures, this))
+{
+    setUpDialog(*this, m_profile.objectName, m_profile.title);
+    recordProjectKind(installation, m_session.product(), m_session.project());
+
+    m_tools->setObjectName("tools");
+    m_tools->setUsesScrollButtons(false);
+    setRole(m_tools->tabBar(), Role::Compact);
+    m_tools->addTab(m_layoutPage, "Layouts");
+    m_tools->addTab(m_themePage, "Themes");
+
+    m_pageTabs->setObjectName("pageTabs");
+    m_pageTabs->setUsesScrollButtons(false);
+    for (const QString &caption : std::as_const(m_profile.pageTabs))
+        m_pageTabs->addTab(caption);
+    m_pageTabs->setVisible(m_pageTabs->count() > 0);
+    arrange();
+
+    onAction(&m_session, &PageSession::changed, this, &DesignerWindow::showEverything);
+    onAction(m_layoutPage, &LayoutPage::chosen, this, &DesignerWindow::chooseLayout);
+    onAction(m_pageTabs, &QTabBar::currentChanged, this,
+             [this](int tab) { turnTo(tab + m_profile.firstTabPage); });
+    onAction(m_pageTabs, &QTabBar::tabBarClicked, this, [this](int tab) {
+        if (tab == m_pageTabs->currentIndex())
+            turnTo(m_session.number());
+    });
+    onAction(m_pictures, &PicturePane::editStarted, this, &DesignerWindow::showEverything);
+    connect(m_pictures, &PicturePane::editEnded, &m_session, &PageSession::refresh);
+}
+
+DesignerWindow::~DesignerWindow()
+{
+    // The controls outlive the session, and would report the focus that they lose.
+    for (PageCanvas *canvas : std::as_const(m_canvases))
+        canvas->disconnect(this);
+}
+
+void DesignerWindow::arrange()
+{
+    auto *page = new QVBoxLayout;
+    page->setSpacing(0);
+    page->addWidget(m_pageTabs);
+    page->addWidget(m_stage, 1);
+
+    auto *columns = new QHBoxLayout;
+    if (m_profile.tools == DesignerProfile::Tools::Below) {
+        page->addWidget(m_tools, 1);
+    } else {
+        m_tools->setFixedWidth(toolsWidth);
+        columns->addWidget(m_tools);
+    }
+    columns->addLayout(page, 3);
+    columns->addWidget(m_pictures, 2);
+    m_pictures->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(gap, gap, gap, gap);
+    whole->setSpacing(gap);
+    whole->addWidget(m_head);
+    whole->addLayout(columns, 1);
+    resize(roomySize.boundedTo(screen()->availableSize() - titleBar));
+}
+
+void DesignerWindow::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (!visible || std::exchange(m_hasOpened, true))
+        return;
+    m_stage->setFocus(); // not a caption box, whose placeholder would go
+    guarded(this, [this] {
+        m_pictures->listRememberedFolder();
+        checkImages();
+        opened();
+    });
+}
+
+void DesignerWindow::done(int result)
+{
+    guarded(this, [this] {
+        cancelEdit();
+        storeTexts();
+    });
+    QDialog::done(result);
+}
+
+void DesignerWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is too easily pressed to end an evening's work.
+    if (!event->matches(QKeySequence::Cancel))
+        QDialog::keyPressEvent(event);
+}
+
+void DesignerWindow::connectCanvas(PageCanvas *canvas)
+{
+    m_canvases << canvas;
+    onAction(canvas, &PageCanvas::editRequested, this,
+             [this, canvas](PictureSlot *slot, int number, const QString &source) {
+                 editSlot(*canvas, slot, number, source);
+             });
+    onAction(canvas, &PageCanvas::clicked, this, [this, canvas] { bringUp(*canvas); });
+    onAction(canvas, &PageCanvas::captionEntered, this, [this, canvas] { bringUp(*canvas); });
+    onAction(canvas, &PageCanvas::captionLeft, this, &DesignerWindow::storeTexts);
+}
+
+void DesignerWindow::connectSlot(PictureSlot *slot, const std::function<EditedSlot()> &describe)
+{
+    onAction(slot, &PictureSlot::pictureDropped, this,
+             [this, slot, describe](const QString &source) { m_pictures->edit(slot, describe(), source); });
+    onAction(slot, &PictureSlot::clicked, this, [this, slot, describe] {
+        if (slot->showsPicture())
+            m_pictures->edit(slot, describe());
+    });
+}
+
+ImprintPage *DesignerWindow::addImprintPage(const ImprintPageProfile &profile)
+{
+    auto *page = new ImprintPage(m_session, profile, this);
+    m_tools->addTab(page, "Imprint Info");
+    connectSlot(page->slot(), [this] { return m_session.imprintSlot(); });
+    connect(page, &ImprintPage::aboutToChangeKind, this, &DesignerWindow::cancelEdit);
+    return page;
+}
+
+QPushButton *DesignerWindow::addCommand(const Command &command, const std::function<void()> &action)
+{
+    QPushButton *button = commandButton(installation(), command);
+    onAction(button, &QPushButton::clicked, this, [this, action] {
+        storeTexts();
+        action();
+    });
+    m_head->addCommand(button);
+    return button;
+}
+
+void DesignerWindow::turnTo(int number)
+{
+    const auto markTab = qScopeGuard([this] {
+        const QSignalBlocker blocker(m_pageTabs);
+        m_pageTabs->setCurrentIndex(m_session.number() - m_profile.firstTabPage);
+    });
+
+    cancelEdit();
+    storeTexts();
+    // A box that kept the focus would clear the placeholder of a page on which nobody has typed.
+    for (const PageCanvas *canvas : std::as_const(m_canvases)) {
+        if (canvas->pageNumber() != number && canvas->isAncestorOf(focusWidget()))
+            m_stage->setFocus();
+    }
+    m_session.turnTo(number);
+    m_themePage->enterPage();
+    pageEntered();
+    if (m_hasOpened)
+        checkImages();
+}
+
+bool DesignerWindow::isEditing() const
+{
+    return m_pictures->isEditing();
+}
+
+void DesignerWindow::cancelEdit()
+{
+    m_pictures->cancelEdit();
+}
+
+void DesignerWindow::editFonts()
+{
+    m_tools->setCurrentWidget(m_themePage);
+    m_themePage->editFonts();
+}
+
+void DesignerWindow::pickDayNumberColor()
+{
+    if (const auto color = desktop().chooseColor(this, m_session.theme().dayNumbers.color))
+        m_session.changeTheme([&](Theme &theme) { theme.dayNumbers.color = *color; });
+}
+
+void DesignerWindow::showEverything()
+{
+    m_layoutPage->setEditing(isEditing());
+    m_layoutPage->mark(m_session.page().layout);
+    showPage();
+    m_stage->update();
+}
+
+void DesignerWindow::chooseLayout(const PageLayout *layout)
+{
+    cancelEdit();
+    storeTexts();
+    m_session.change([layout](Page &page) { page.layout = layout->code; });
+    checkImages();
+    layoutChosen(*layout);
+}
+
+void DesignerWindow::editSlot(PageCanvas &canvas, PictureSlot *slot, int number, const QString &source)
+{
+    if (isEditing())
+        return;
+    bringUp(canvas);
+    m_pictures->edit(slot, m_session.photoSlot(number), source);
+}
+
+void DesignerWindow::bringUp(const PageCanvas &canvas)
+{
+    if (const auto number = canvas.pageNumber(); number && number != m_session.number())
+        turnTo(*number);
+}
+
+void DesignerWindow::storeTexts()
+{
+    for (const PageCanvas *canvas : std::as_const(m_canvases)) {
+        if (canvas->hasUnstoredText())
+            m_session.changePage(*canvas->pageNumber(), [canvas](Page &page) { canvas->copyTextsTo(page); });
+    }
+}
+
+void DesignerWindow::checkImages()
+{
+    QStringList names;
+    for (const PageCanvas *canvas : std::as_const(m_canvases)) {
+        if (canvas->pageNumber() != m_session.number())
+            continue;
+        for (int slot : canvas->undersizedSlots())
+            names << QString("Image %1").arg(slot);
+    }
+    if (names.isEmpty())
+        return;
+    const SizeNotification &words = m_profile.sizeNotification;
+    desktop().showMessage(this,
+                          {"Image Size Notification", words.lead + names.join(", ") + "\n\r" + words.advice});
+}
+
+} // namespace tovalin
