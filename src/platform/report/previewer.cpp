@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace tovalin {
 
@@ -80,11 +79,10 @@ Previewer::Previewer(QList<Sheet> pages, const QString &title, QWidget *parent)
     m_view->setFocus();
     resize(screen()->availableSize() * shareOfScreen);
 
-    auto *refit = new QTimer(this);
-    refit->setSingleShot(true);
-    refit->setInterval(refitDelay);
-    connect(m_view, &PageView::roomChanged, refit, qOverload<>(&QTimer::start));
-    onAction(refit, &QTimer::timeout, this, [this] {
+    m_refit.setSingleShot(true);
+    m_refit.setInterval(refitDelay);
+    connect(m_view, &PageView::roomChanged, &m_refit, qOverload<>(&QTimer::start));
+    onAction(&m_refit, &QTimer::timeout, this, [this] {
         if (!m_zoom)
             showPage(m_index, m_zoom);
     });
@@ -167,6 +165,7 @@ void Previewer::showPage(qsizetype index, Zoom zoom)
     m_view->showSheet(renderPage(page, pixels), size.toSize().expandedTo({1, 1}));
     m_index = index;
     m_zoom = zoom;
+    m_refit.stop();
 
     m_pageLabel->setText(QString("Page %1 of %2").arg(index + 1).arg(m_pages.size()));
     m_previous->setEnabled(index > 0);

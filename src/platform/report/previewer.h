@@ -3,6 +3,7 @@
 #include "platform/report/sheet.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <optional>
 
@@ -49,6 +50,7 @@ private:
     QString m_title;
     qsizetype m_index = 0;
     Zoom m_zoom;
+    QTimer m_refit; ///< paints the page anew once the window has stopped changing its size
 
     PageView *m_view;
     QLabel *m_pageLabel = nullptr;

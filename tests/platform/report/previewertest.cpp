@@ -10,6 +10,7 @@
 #include "support/pdf.h"
 #include "support/scripteddesktop.h"
 
+#include <QComboBox>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -76,6 +77,21 @@ TEST_F(PreviewerWindow, ExportsAllPagesOrSaysWhyNot)
     EXPECT_EQ(Pdf(path).text(2), "Summer");
     click(previewer, "Export to PDF...");
     EXPECT_THAT(desktop.takeMessageTexts(), testing::ElementsAre(HasText(nowhere)));
+}
+
+TEST_F(PreviewerWindow, PrintsThroughThePrintDialog)
+{
+    Previewer previewer(pages, "Our Year");
+    showWindow(previewer);
+    const QString path = folder.filePath("printout.pdf");
+    inModal([&] { click(previewer, "Print..."); }, "printDialog",
+            [&](QWidget &dialog) {
+                auto &printers = control<QComboBox>(dialog, "printers");
+                printers.setCurrentIndex(printers.count() - 1); // "Print to File"
+                type(dialog, "filename", path);
+                click(dialog, "Print");
+            });
+    EXPECT_EQ(Pdf(path).pageCount(), 2);
 }
 
 TEST_F(PreviewerWindow, DoesNotOpenOnAPageThatCannotBePainted)
