@@ -5,6 +5,7 @@
 namespace tovalin::maxLength {
 
 constexpr int projectName = 30;
+constexpr int projectPicture = 64; ///< the folder, the name and the longest ending
 constexpr int themeName = 40;
 constexpr int fontFace = 80;
 constexpr int caption = 120; ///< of a calendar page

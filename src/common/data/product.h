@@ -38,8 +38,8 @@ struct Product {
     int pictureCount;           ///< stored for each page
     QString defaultTheme;
     QStringList placeholders; ///< one for each of the page's texts
-    bool hasDays;             ///< day texts and day pictures
-    bool hasDayCells;
+    bool hasDays = false;           ///< day texts and day pictures
+    bool hasDayCells = false;
     FileNames fileNames;
 };
 

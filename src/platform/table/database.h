@@ -21,8 +21,8 @@ public:
     Table &table(const QString &name);
 
     bool exists(const QString &name) const;
-    /// Makes an empty table, in place of any of that name. It must not be open.
-    void create(const QString &name, const Fields &fields);
+    /// Makes a table, in place of any of that name. It must not be open.
+    void create(const QString &name, const Fields &fields, const QList<Record> &records = {});
     QString pathOf(const QString &name) const;
 
     Transaction begin();

@@ -33,7 +33,7 @@ struct Schema {
     /// Lower-case field name to value, for layouts that read `table.field`.
     QVariantHash values(const Row &row) const { return detail::namedValues(describe(row)); }
 
-    /// A row from field name to text, as in a CSV file; dates are written 2027-01-31. Fields that are not
+    /// A row from field name to text, as in a CSV file; dates read 2027-01-31, logicals true or false. Fields not
     /// named keep their defaults. Throws on an unknown field or a text that is not of the field's type.
     Row fromTexts(const QHash<QString, QString> &texts) const
     {

@@ -20,7 +20,7 @@ public:
     Theme get(ThemeId id) const;
 
     /// The theme to paint and print a page with: the one it names; if that is gone, the product's default;
-    /// else the first by name.
+    /// else, and for a page that names none, the first by name.
     Theme forPage(const Product &product, const QString &name) const;
 
     ThemeId add(const Theme &theme = {}) const;

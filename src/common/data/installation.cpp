@@ -1,0 +1,113 @@
+#include "common/data/installation.h"
+
+#include "platform/core/error.h"
+
+#include <QFile>
+
+namespace tovalin {
+
+namespace {
+
+/// A table as an installation first has it.
+struct Definition {
+    enum Kind {
+        Empty,
+        Scratch, ///< made anew at every start
+        OneRow,
+        OneSecretRow,
+    };
+
+    template <typename Row>
+    Definition(const Schema<Row> &schema, Kind kind = Empty)
+        : name(schema.table)
+        , defaults(schema.describe())
+        , kind(kind)
+    {
+    }
+
+    QString name;
+    FieldMap defaults;
+    Kind kind;
+};
+
+QList<Definition> definitions()
+{
+    QList<Definition> tables{
+        SavedProject::schema,
+        UsedPicture::schema,
+        DayTexts::schema,
+        DayPictures::schema,
+        DayCells::schema,
+        Theme::schema,
+        Holiday::schema,
+        DateSetEntry::schema,
+        ImportedDate::schema,
+        {Settings::schema, Definition::OneRow},
+        {PageTexts::schema, Definition::OneRow},
+        {MonthNames::schema, Definition::OneRow},
+        {Service::schema, Definition::OneSecretRow},
+        {CheckLists::schema(CheckList::PrintProjects), Definition::Scratch},
+        {CheckLists::schema(CheckList::DesignerProjects), Definition::Scratch},
+        {CheckLists::schema(CheckList::DateSets), Definition::Scratch},
+        CheckLists::schema(CheckList::BackCoverProjects),
+    };
+    for (const Product &product : Product::all())
+        tables.append(product.schema);
+    return tables;
+}
+
+void keepFromOthers(const QString &path)
+{
+    QFile file(path);
+    if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        throw Error::file("protect", path, file.errorString());
+}
+
+} // namespace
+
+Installation::Installation(const QString &root)
+    : m_folders(root)
+    , m_database(m_folders.data())
+{
+    for (const Definition &table : definitions()) {
+        if (table.kind == Definition::Scratch)
+            m_database.create(table.name, table.defaults.fields());
+        m_database.open(table.name, table.defaults.fields());
+    }
+}
+
+void Installation::createMissingTables(const QString &root)
+{
+    Database database(Folders(root).data());
+    for (const Definition &table : definitions()) {
+        const bool hasRow = table.kind == Definition::OneRow || table.kind == Definition::OneSecretRow;
+        if (!database.exists(table.name))
+            database.create(table.name, table.defaults.fields(), QList<Record>(hasRow ? 1 : 0, table.defaults.record()));
+        if (table.kind == Definition::OneSecretRow)
+            keepFromOthers(database.pathOf(table.name));
+    }
+}
+
+UsedPictures Installation::usedPictures(const QString &project)
+{
+    return {m_database.table(UsedPicture::schema.table), project};
+}
+
+Themes Installation::themes()
+{
+    return {m_database.table(Theme::schema.table), Theme::schema};
+}
+
+QString Installation::lastPictureFolder()
+{
+    if (settings().get().lastFolder.startsWith(Settings::defaultFolder))
+        setLastPictureFolder(resolve("sample images"));
+    return settings().get().lastFolder;
+}
+
+void Installation::setLastPictureFolder(const QString &folder)
+{
+    settings().update([&](Settings &settings) { settings.lastFolder = folder; });
+}
+
+} // namespace tovalin
