@@ -1,11 +1,16 @@
-# tovalin_library(<folder> [FLAT] [USES <library>...])
+# tovalin_library(<folder> [FLAT] [IN <directory>] [USES <library>...])
 #
 # Makes one library of the sources in <folder> (with FLAT, not those in its subfolders), named after the
 # folder's last part. Its headers are included by their path, as in "platform/table/table.h", and only by
 # targets that link it: the library's include directory holds nothing but a link to its own folder, so an
-# include that goes against the layering does not compile.
+# include that goes against the layering does not compile. <folder> lies IN the current directory, unless
+# another is named. A main.cpp is left to its program.
 function(tovalin_library folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "FLAT" "" "USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "FLAT" "IN" "USES")
+    if(NOT arg_IN)
+        set(arg_IN ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    set(path ${arg_IN}/${folder})
     cmake_path(GET folder FILENAME name)
     cmake_path(GET folder PARENT_PATH parent)
 
@@ -13,11 +18,12 @@ function(tovalin_library folder)
     if(arg_FLAT)
         set(glob GLOB)
     endif()
-    file(${glob} sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
+    file(${glob} sources CONFIGURE_DEPENDS ${path}/*.cpp ${path}/*.h ${path}/*.qrc)
+    list(REMOVE_ITEM sources ${path}/main.cpp)
 
     set(includes ${PROJECT_BINARY_DIR}/include/${name})
     file(MAKE_DIRECTORY ${includes}/${parent})
-    file(RELATIVE_PATH target ${includes}/${parent} ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    file(RELATIVE_PATH target ${includes}/${parent} ${path})
     file(CREATE_LINK ${target} ${includes}/${folder} SYMBOLIC)
 
     set(scope PUBLIC)

@@ -82,7 +82,8 @@ void Installation::createMissingTables(const QString &root)
     for (const Definition &table : definitions()) {
         const bool hasRow = table.kind == Definition::OneRow || table.kind == Definition::OneSecretRow;
         if (!database.exists(table.name))
-            database.create(table.name, table.defaults.fields(), QList<Record>(hasRow ? 1 : 0, table.defaults.record()));
+            database.create(table.name, table.defaults.fields(),
+                            QList<Record>(hasRow ? 1 : 0, table.defaults.record()));
         if (table.kind == Definition::OneSecretRow)
             keepFromOthers(database.pathOf(table.name));
     }

@@ -45,7 +45,8 @@ std::span<const Product> Product::all()
             .placeholders = {placeholder::caption},
             .hasDays = true,
             .hasDayCells = true,
-            .fileNames = {wallPagePart, R"(( 0|0[1-9]|1[0-3])(Image\d\d|CoImage)|(0[1-9]|1[0-2])DayImage\d\d)",
+            .fileNames = {wallPagePart,
+                          R"(( 0|0[1-9]|1[0-3])(Image\d\d|CoImage)|(0[1-9]|1[0-2])DayImage\d\d)",
                           "<order>.<project>.Pdf"},
         },
         {

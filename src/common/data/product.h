@@ -38,7 +38,7 @@ struct Product {
     int pictureCount;           ///< stored for each page
     QString defaultTheme;
     QStringList placeholders; ///< one for each of the page's texts
-    bool hasDays = false;           ///< day texts and day pictures
+    bool hasDays = false;     ///< day texts and day pictures
     bool hasDayCells = false;
     FileNames fileNames;
 };

@@ -80,16 +80,27 @@ const Schema<Theme> Theme::schema{"csettings", mapTheme};
 
 const QStringList &Theme::categories()
 {
-    static const QStringList categories{
-        "Favorite", "Holiday and Seasonal", "Solid Color and Gradient", "Photo Background", "Baby",
-        "General Texture", "Plaid", "Shapes", "Stripes", "Stone and Brick", "Plaster", "Grain", "Other"};
+    static const QStringList categories{"Favorite",
+                                        "Holiday and Seasonal",
+                                        "Solid Color and Gradient",
+                                        "Photo Background",
+                                        "Baby",
+                                        "General Texture",
+                                        "Plaid",
+                                        "Shapes",
+                                        "Stripes",
+                                        "Stone and Brick",
+                                        "Plaster",
+                                        "Grain",
+                                        "Other"};
     return categories;
 }
 
 const QStringList &Theme::primaryColors()
 {
-    static const QStringList colors{"Blue", "Green", "Red", "Orange", "Black", "Teal", "Burgundy", "Gray",
-                                    "Copper", "Tan", "Brown", "Pink", "Purple", "Yellow", "White"};
+    static const QStringList colors{"Blue",  "Green",    "Red",    "Orange", "Black",
+                                    "Teal",  "Burgundy", "Gray",   "Copper", "Tan",
+                                    "Brown", "Pink",     "Purple", "Yellow", "White"};
     return colors;
 }
 

@@ -184,7 +184,8 @@ void Journal::append(const QList<Patch> &patches)
     payloadStream << patches;
 
     QByteArray entry;
-    QDataStream(&entry, QIODevice::WriteOnly) << payload << checksum(payload);
+    QDataStream entryStream(&entry, QIODevice::WriteOnly);
+    entryStream << payload << checksum(payload);
 
     if (!m_file.seek(m_file.size()) || m_file.write(entry) != entry.size() || !waitForDisk(m_file))
         throw Error::file("write", m_folder + '/' + patches.first().fileName, qt_error_string());

@@ -64,7 +64,8 @@ QByteArray Encoder::value(const Field &field, const QVariant &value) const
         break;
     case Field::Type::Memo:
         if (const QString text = value.toString(); !text.isEmpty())
-            bytes = QByteArray::number(storeMemo(encodeMemo(text)) / memoBlockSize).rightJustified(field.width);
+            bytes =
+                QByteArray::number(storeMemo(encodeMemo(text)) / memoBlockSize).rightJustified(field.width);
         break;
     }
     // The value stays out of the message: it may be a password.
