@@ -11,7 +11,12 @@
 namespace tovalin::content {
 namespace {
 
-constexpr int JpegQuality = 92;
+/// Above 90, Qt stores colour at full resolution: worth it on screen, but only weight in a print file.
+int jpegQuality(const QImage &image)
+{
+    constexpr int LargestScreenPicture = 1500;
+    return std::max(image.width(), image.height()) > LargestScreenPicture ? 90 : 95;
+}
 
 QImage onWhite(QImage image)
 {
@@ -68,7 +73,7 @@ QByteArray encodePicture(const QImage &image, const QString &suffix)
     QImageWriter writer(&buffer, format);
     const bool isJpeg = format == "jpg";
     if (isJpeg)
-        writer.setQuality(JpegQuality);
+        writer.setQuality(jpegQuality(image));
     if (!writer.write(isJpeg ? onWhite(image) : image))
         throw Error(writer.errorString());
     return buffer.data();

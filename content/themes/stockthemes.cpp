@@ -14,8 +14,8 @@
 namespace tovalin::content {
 namespace {
 
-/// Square, since it is cropped to landscape and portrait pages: 270 dpi across a wall calendar.
-constexpr QSize BackgroundSize(3000, 3000);
+/// Square, since it is cropped to landscape and portrait pages: 250 dpi across a wall calendar.
+constexpr QSize BackgroundSize(2800, 2800);
 
 /// In the data folder: the names of the stock themes that have been added so far, one a line.
 constexpr auto OfferedThemesName = "/stockthemes.txt";
