@@ -43,9 +43,13 @@ private:
         if (event->type() != QEvent::Hide || minimised || !m_window.isVisible())
             return false;
 
+        QWidget *grandparent = static_cast<QWidget *>(watched)->parentWidget();
+        if (!grandparent) // the program itself is ending
+            return false;
+
         watched->removeEventFilter(this);
         const QRect place = m_window.geometry();
-        m_window.setParent(static_cast<QWidget *>(watched)->parentWidget(), m_window.windowFlags());
+        m_window.setParent(grandparent, m_window.windowFlags());
         m_window.setGeometry(place);
         m_window.show();
         watchOpener();
