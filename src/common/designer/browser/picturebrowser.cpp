@@ -23,6 +23,7 @@ namespace {
 using enum BrowserProfile::Listings;
 
 constexpr int firstSliderPosition = 10;
+constexpr QSize browseIconSize(20, 20);
 
 const Message help{
     "Selecting and Dragging-Dropping Images",
@@ -78,8 +79,10 @@ void PictureBrowser::listFirstFolder()
 QLayout *PictureBrowser::folderRow()
 {
     auto *row = new QHBoxLayout;
+    row->setSpacing(0);
     QToolButton *choose = button({"browse", m_profile.browseCaption, "browse.bmp"}, [this] { browse(); });
     choose->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    choose->setIconSize(browseIconSize);
     row->addWidget(choose);
     row->addStretch();
 

@@ -1,6 +1,7 @@
 #include "common/designer/frame/framedialog.h"
 
 #include "common/controls/basecontrols.h"
+#include "common/controls/openwindows.h"
 #include "common/controls/picturecontrols.h"
 #include "common/data/installation.h"
 #include "common/designer/browser/picturebrowser.h"
@@ -81,9 +82,9 @@ FrameDialog *FrameDialog::openOver(QWidget *opener, Installation &installation, 
             dialog->m_text->begin();
     }
 
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog.release();
+    FrameDialog *shown = dialog.get();
+    showModeless(std::move(dialog));
+    return shown;
 }
 
 FrameDialog::FrameDialog(QWidget *opener, Installation &installation, const FrameProfile &profile,
@@ -195,6 +196,7 @@ QLayout *FrameDialog::closingRow()
     onAction(m_save, &QPushButton::clicked, this, &FrameDialog::save);
     QPushButton *cancel = pushButton("cancelPicture", "Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    cancel->setMinimumSize(m_save->sizeHint());
 
     row->addStretch();
     row->addWidget(m_save);

@@ -7,7 +7,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -72,25 +72,30 @@ QLayout *TextTools::sizeButtons()
         QSize growth;
     };
 
-    auto *grid = new QGridLayout;
-    grid->setSpacing(toolSpacing);
-    for (int row = 0; const Side &side : {Side{"Width", {step, 0}}, Side{"Height", {0, step}}}) {
-        int column = 0;
-        if (m_profile.labelledSizeButtons)
-            grid->addWidget(new QLabel("TextBox " + side.name), row, column++);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(toolSpacing);
+    for (const Side &side : {Side{"Width", {step, 0}}, Side{"Height", {0, step}}}) {
+        const auto sizeButton = [&](const QString &name, const QString &sign, QSize by) {
+            const QString inFull = QString("Textbox %1 %2").arg(side.name, sign);
+            return button({.name = name + side.name,
+                           .caption = m_profile.labelledSizeButtons ? sign : inFull,
+                           .spokenName = inFull},
+                          [this, by] { resizeBox(by); });
+        };
+        QWidget *more = sizeButton("moreText", "+", side.growth);
+        QWidget *less = sizeButton("lessText", "-", side.growth * -1);
 
-        for (const bool grows : {true, false}) {
-            const QString sign = grows ? "+" : "-";
-            const QString fullCaption = QString("Textbox %1 %2").arg(side.name, sign);
-            const ToolFace face{.name = (grows ? "moreText" : "lessText") + side.name,
-                                .caption = m_profile.labelledSizeButtons ? sign : fullCaption,
-                                .spokenName = fullCaption};
-            grid->addWidget(button(face, [this, by = side.growth * (grows ? 1 : -1)] { resizeBox(by); }), row,
-                            column++);
+        if (m_profile.labelledSizeButtons) {
+            auto *row = new QHBoxLayout;
+            row->addWidget(new QLabel("TextBox " + side.name), 1);
+            row->addLayout(buttonRow({more, less}), 1);
+            column->addLayout(row);
+        } else {
+            column->addWidget(more);
+            column->addWidget(less);
         }
-        ++row;
     }
-    return grid;
+    return column;
 }
 
 QWidget *TextTools::button(const ToolFace &face, const std::function<void()> &action)
