@@ -3,6 +3,7 @@
 #include "common/data/installation.h"
 #include "common/data/projectfiles.h"
 #include "content/dates/stockdates.h"
+#include "content/layouts/reportlayouts.h"
 #include "content/pictures/installpictures.h"
 #include "content/themes/stockthemes.h"
 #include "platform/core/error.h"
@@ -18,6 +19,7 @@ constexpr void (*steps[])(Installation &) = {
     installPictures,
     installThemes,
     installDates,
+    installLayouts,
 };
 
 void createFolders(const Folders &folders)

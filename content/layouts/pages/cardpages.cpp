@@ -1,0 +1,61 @@
+#include "content/layouts/pages/pages.h"
+
+#include "common/layouts/pagelayout.h"
+#include "content/layouts/pieces/boxes.h"
+#include "content/layouts/pieces/photos.h"
+#include "content/layouts/pieces/style.h"
+
+namespace tovalin::content {
+
+namespace {
+
+const QString pictures = "ccard.it_img";
+const QString message = "ccard.messagetex";
+
+/// On screen the title's box runs on beneath the message; on paper it ends above the message's panel.
+QRect titleAbovePanel(const PageLayout &layout)
+{
+    const QRect &panel = layout.messagePanel;
+    const int top = layout.captions.first().top();
+    return {panel.left(), top, panel.width(), panel.top() - top - 2};
+}
+
+} // namespace
+
+Arrangement arrangeCard(const PageLayout &layout)
+{
+    const QRectF paper({}, layout.isLandscape() ? QSizeF(7.05, 5.05) : QSizeF(5.05, 7.05));
+    PageLayout tidied = layout;
+    tidied.captions = {titleAbovePanel(layout)};
+    Arrangement arrangement =
+        arrange(tidied, {paper.size(), paper.size(), inset(paper, layout.fullBleed ? 0.2 : 0.32)});
+    const QRectF &panel = arrangement.messagePanel;
+    arrangement.captions.append(inset(panel, 0.12, std::min(0.12, panel.height() * 0.06)));
+    return arrangement;
+}
+
+Layout cardPage(const PageLayout &layout)
+{
+    const Arrangement arrangement = arrangeCard(layout);
+    const QRectF &title = arrangement.captions[0];
+    const QRectF &panel = arrangement.messagePanel;
+    const QString onPhoto = photoBehind(panel, pictures, arrangement);
+    const bool isTall = panel.height() > 1.5;
+
+    Draft draft(arrangement.paper);
+    background(draft);
+    framedPhotos(draft, pictures, arrangement, {0.04});
+    draft.rectangle(panel, Fill::Own)
+        .marked("MESSAGEBOX")
+        .outlined(Qt::black)
+        .rounded(0.1)
+        .when(option::messagePanel)
+        .when(message + " <> \"\"");
+    draft.field("ccard.headertext", title, type::cardTitle.times(1.4))
+        .platedWhen(photoBehind(title, pictures, arrangement));
+    draft.field(message, arrangement.captions[1], type::cardMessage.times(isTall ? 1.4 : 1.2))
+        .platedWhen(onPhoto.isEmpty() ? onPhoto : onPhoto + " and not " + option::messagePanel);
+    return draft.layout(layout.reportName);
+}
+
+} // namespace tovalin::content

@@ -1,0 +1,95 @@
+#include "content/layouts/pages/pages.h"
+
+#include "common/layouts/pagelayout.h"
+#include "content/layouts/pieces/boxes.h"
+#include "content/layouts/pieces/months.h"
+#include "content/layouts/pieces/photos.h"
+#include "content/layouts/pieces/style.h"
+#include "platform/report/expression.h"
+
+namespace tovalin::content {
+
+namespace {
+
+const QString pictures = "ccdcaseimages.it_img";
+const QString caption = "ccdcaseimages.it_caption";
+constexpr QSizeF paper{4.787, 5.537};
+constexpr Stage stage{paper, paper, {0.3, 0.3, paper.width() - 0.6, 2.68}};
+
+/// Everything below the photos.
+constexpr QRectF foot{0.3, 3.14, paper.width() - 0.6, 2.18};
+
+struct MonthParts {
+    QRectF title;
+    QRectF days;
+    QRectF caption;
+};
+
+MonthParts monthParts()
+{
+    QRectF rest = foot;
+    const QRectF title = takeTop(rest, 0.34, 0.03);
+    const QRectF captionLine = takeBottom(rest, 0.21, 0.04);
+    return {title, rest, captionLine};
+}
+
+} // namespace
+
+Arrangement arrangeCdCasePage(const PageLayout &layout)
+{
+    const MonthParts parts = monthParts();
+    Arrangement arrangement = arrangePhotos(layout, stage);
+    arrangement.captions = {parts.caption};
+    arrangement.months = {parts.title | parts.days};
+    return arrangement;
+}
+
+Layout cdCasePage(const PageLayout &layout)
+{
+    const Arrangement arrangement = arrangeCdCasePage(layout);
+    const QString onPhoto = photoBehind(foot, pictures, arrangement);
+
+    Draft draft(paper);
+    background(draft);
+    framedPhotos(draft, pictures, arrangement, {0.04, true});
+    draft.when("pickedmonthnumber", [&] {
+        const MonthParts parts = monthParts();
+        draft.field(monthAndYearExpression, parts.title, type::month).platedWhen(onPhoto);
+        numberMonth(draft, parts.days, {"sday%1", 1.15, always, onPhoto.isEmpty() ? 1 : 0.88});
+        draft.field(caption, parts.caption, type::caption.times(0.75)).platedWhen(onPhoto);
+    });
+    draft.when("not pickedmonthnumber", [&] {
+        QRectF rest = inset(foot, 0.1, 0.25);
+        draft.field("startyear", takeTop(rest, 0.9, 0.05), type::year.times(1.7)).platedWhen(onPhoto);
+        draft.field(caption, rest, type::caption.times(1.3)).aligned(Qt::AlignTop).platedWhen(onPhoto);
+    });
+    return draft.layout(layout.reportName);
+}
+
+Layout cdCaseDatesPage()
+{
+    constexpr int linesPerColumn = 16;
+
+    Draft draft(paper);
+    QRectF rest = inset(draft.page(), 0.3);
+    draft.field(monthAndYearExpression, takeTop(rest, 0.42), type::month.times(1.15)).aligned(Qt::AlignLeft);
+    draft.rectangle(takeTop(rest, 0.02, 0.05), colour::accent);
+    const Grid columns{rest, 2, 1, 0.18};
+    for (int line = 0; line < 2 * linesPerColumn; ++line) {
+        const QRectF box =
+            Grid{columns.cell(line / linesPerColumn), 1, linesPerColumn}.cell(line % linesPerColumn);
+        draft
+            .field(QString("phonenumbers.sedit%1").arg(line + 1), inset(box, 0, 0.01),
+                   {8, false, colour::ink})
+            .aligned(Qt::AlignLeft);
+        draft.line(box.bottomLeft(), box.bottomRight());
+    }
+    return draft.layout("cdcalendar4");
+}
+
+Layout cdCaseBlankPage()
+{
+    return Draft(paper).layout("cdcalendarpdfblank");
+}
+
+} // namespace tovalin::content

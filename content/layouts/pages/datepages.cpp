@@ -1,0 +1,201 @@
+#include "content/layouts/pages/pages.h"
+
+#include "common/layouts/datepagelayout.h"
+#include "content/layouts/pieces/daygrid.h"
+#include "content/layouts/pieces/photos.h"
+#include "content/layouts/pieces/style.h"
+#include "platform/report/expression.h"
+
+namespace tovalin::content {
+
+namespace {
+
+/// Clear of the binding above and the trim all round.
+constexpr QRectF content = QRectF({}, wallPaper).adjusted(0.5, 0.52, -0.5, -0.45);
+const Type title = type::month.times(2.4);
+
+void gridWithLastWeek(Draft &draft, const QRectF &box, const GridStyle &style)
+{
+    fillLastWeek(draft, dayGrid(draft, box, style), style);
+}
+
+/// Rounded tiles under a large month name, with the year across from it.
+void designer(Draft &draft, QRectF rest)
+{
+    QRectF head = takeTop(rest, 0.9, 0.06);
+    draft.field("startyear", takeRight(head, 2.5), type::year.times(1.25)).aligned(Qt::AlignRight);
+    draft.field("pickedmonth", head, type::month.times(2.9)).aligned(Qt::AlignLeft);
+    gridWithLastWeek(draft, rest, {.gap = 0.06, .radius = 0.08, .tintsWeekends = true});
+}
+
+/// The classic ruled grid under a centred title.
+void classic(Draft &draft, QRectF rest)
+{
+    draft.field(monthAndYearExpression, takeTop(rest, 0.82, 0.08), title);
+    gridWithLastWeek(draft, rest, {});
+}
+
+/// One line of the planner: weekday, number, picture and text, and room for each of the family.
+void plannerDay(Draft &draft, QRectF line, int cell)
+{
+    const QString number = QString("sday%1").arg(cell + 1);
+    if ((cell + 1) % daysPerWeek < 2)
+        draft.rectangle(line, Fill::WeekdayBar).faded(0.09).when(option::dateArea);
+    draft
+        .field(weekdayField(cell % daysPerWeek, Names::Short), takeLeft(line, 0.42),
+               type::weekday.times(0.85))
+        .when(number);
+    draft.field(number, takeLeft(line, 0.34), type::dayNumber.times(1.3));
+    line.setWidth(1.62);
+    dayPicture(draft, cell, inset(takeRight(line, 0.42), 0.015), 0.02);
+    draft
+        .field(QString("phonenumbers.sedit%1").arg(cell + 1), inset(line, 0.02, 0.01),
+               type::dayText.times(0.9))
+        .aligned(Qt::AlignLeft);
+}
+
+/// A list of days with a column for each of four names. Returns the room below it.
+QRectF plannerList(Draft &draft, QRectF box, int firstCell, int count)
+{
+    constexpr double lineHeight = 0.32;
+    constexpr double dayWidth = 2.38;
+    const QRectF head = takeTop(box, 0.3);
+    const Grid lines{takeTop(box, count * lineHeight, 0.08), 1, count};
+    const Grid names{head.adjusted(dayWidth, 0, 0, 0), 4};
+
+    draft.rectangle(names.area, colour::panel);
+    for (int name = 0; name < names.count(); ++name)
+        draft.field(QString("days.name%1").arg(name + 1), inset(names.cell(name), 0.03),
+                    {9, true, colour::ink});
+    draft.rectangle(lines.area, Fill::DateArea).when(option::dateArea);
+    draft.rectangle({lines.area.topLeft(), QSizeF(0.42, lines.area.height())}, Fill::WeekdayBar)
+        .when(option::weekdayBar);
+    for (int line = 0; line < count; ++line)
+        plannerDay(draft, lines.cell(line), firstCell + line);
+    ruleRows(draft, lines);
+    for (int name = 0; name < names.count(); ++name) {
+        const QPointF top = names.cell(name).topLeft();
+        draft.line(top, {top.x(), lines.area.bottom()}).when(option::gridLines);
+    }
+    return box;
+}
+
+void familyPlanner(Draft &draft, QRectF rest)
+{
+    constexpr int firstWeeks = 3 * daysPerWeek;
+    draft.field(monthAndYearExpression, takeTop(rest, 0.72, 0.08), title).aligned(Qt::AlignLeft);
+    const Grid halves{rest, 2, 1, 0.16};
+    plannerList(draft, halves.cell(0), 0, firstWeeks);
+    QRectF foot = plannerList(draft, halves.cell(1), firstWeeks, lastDayCell - firstWeeks);
+    const Grid months{takeRight(foot, 1.25, 0.06), 1, 2, 0.05};
+    imprintOrNotes(draft, foot, 0);
+    neighbourMonths(draft, months.cell(0), months.cell(1), 0);
+}
+
+/// Numbers on the right and shaded weekends, like a desk diary.
+void diary(Draft &draft, QRectF rest)
+{
+    draft.field(monthAndYearExpression, takeTop(rest, 0.74, 0.06), title).aligned(Qt::AlignLeft);
+    gridWithLastWeek(
+        draft, rest,
+        {.names = Names::Short, .tintsWeekends = true, .numberSide = Qt::AlignRight, .numberScale = 2.1});
+}
+
+/// A side column for the title, a list by hand and the neighbouring months.
+void sidebar(Draft &draft, QRectF rest)
+{
+    takeTop(rest, 0.1);
+    QRectF side = takeLeft(rest, 2.05, 0.2);
+    draft.field("pickedmonth", takeTop(side, 0.6), type::month.times(1.8));
+    draft.field("startyear", takeTop(side, 0.55, 0.14), type::year);
+    const Grid months{takeBottom(side, 2.75, 0.1), 1, 2, 0.1};
+    neighbourMonths(draft, months.cell(0), months.cell(1), 0);
+    draft.rectangle(side, Fill::DateArea).when(option::dateArea);
+    ruleRows(draft, {side, 1, 12});
+
+    const Grid grid = dayGrid(draft, rest, {.names = Names::Short});
+    imprintOrNotes(draft, grid.span(lastDayCell, grid.count() - 1), 0);
+}
+
+/// Open weeks with large, centred numbers.
+void openWeeks(Draft &draft, QRectF rest)
+{
+    draft.field(monthAndYearExpression, takeTop(rest, 0.82, 0.08), title).aligned(Qt::AlignRight);
+    gridWithLastWeek(draft, rest,
+                     {.rulesColumns = false, .numberSide = Qt::AlignHCenter, .numberScale = 2.7});
+}
+
+/// The days come first; the title stands at the foot, between the neighbouring months.
+void titleAtFoot(Draft &draft, QRectF rest)
+{
+    takeTop(rest, 0.1);
+    QRectF foot = takeBottom(rest, 1.1, 0.14);
+    const QRectF previous = takeLeft(foot, 1.47, 0.2);
+    const QRectF next = takeRight(foot, 1.47, 0.2);
+    neighbourMonths(draft, previous, next, 0.04);
+    draft.field(monthAndYearExpression, foot, type::month.times(2.8));
+
+    const Grid grid = dayGrid(draft, rest, {.tintsWeekends = true});
+    imprintOrNotes(draft, grid.span(lastDayCell, grid.count() - 1), 0);
+}
+
+/// The most room to write: a slim title, and the date area out to the paper's edges.
+void edgeToEdge(Draft &draft, QRectF rest)
+{
+    draft.field(monthAndYearExpression, takeTop(rest, 0.56, 0.06), type::month.times(1.9));
+    QRectF margins = draft.page();
+    margins.setTop(rest.top());
+    draft.rectangle(takeTop(margins, weekdayBarHeight), Fill::WeekdayBar).when(option::weekdayBar);
+    draft.rectangle(margins, Fill::DateArea).when(option::dateArea);
+    gridWithLastWeek(draft, rest.adjusted(-0.15, 0, 0.15, 0.1), {.numberScale = 1.4});
+}
+
+/// The title runs up the left edge, beside square tiles.
+void upright(Draft &draft, QRectF rest)
+{
+    takeTop(rest, 0.1);
+    const QRectF side = takeLeft(rest, 1.05, 0.12);
+    draft
+        .field(monthAndYearExpression, centredOn(side.center(), side.size().transposed()),
+               type::month.times(3.3))
+        .turned(-90);
+    gridWithLastWeek(draft, rest,
+                     {.gap = 0.035, .names = Names::Short, .numberSide = Qt::AlignRight, .numberScale = 2});
+}
+
+/// Leaning, bubbly tiles under a title amid confetti.
+void fun(Draft &draft, QRectF rest)
+{
+    const QRectF head = takeTop(rest, 0.95, 0.08);
+    const struct {
+        double x, y, size;
+        QColor colour;
+    } confetti[] = {
+        {0.2, 0.6, 0.3, "#ef5b5b"},    {0.62, 0.24, 0.2, "#ffc13b"}, {0.95, 0.7, 0.16, "#3cb4e7"},
+        {1.35, 0.36, 0.36, "#63c76a"}, {1.78, 0.74, 0.2, "#b07be0"}, {2.08, 0.28, 0.14, "#ff8fb3"},
+    };
+    for (const auto &dot : confetti) {
+        for (const QPointF centre :
+             {head.topLeft() + QPointF(dot.x, dot.y), head.bottomRight() - QPointF(dot.x, dot.y)})
+            draft.rectangle(centredOn(centre, {dot.size, dot.size}), dot.colour).rounded(dot.size / 2);
+    }
+    draft.field(monthAndYearExpression, inset(head, 2.3, 0.06), type::month.times(2.7)).turned(-2);
+    gridWithLastWeek(draft, rest, {.gap = 0.09, .radius = 0.2, .numberScale = 1.6, .playful = true});
+}
+
+/// In the order of the designs' numbers.
+constexpr std::array designs{designer,  classic,     familyPlanner, diary,   sidebar,
+                             openWeeks, titleAtFoot, edgeToEdge,    upright, fun};
+
+} // namespace
+
+Layout datePage(const DatePageLayout &layout)
+{
+    Draft draft(wallPaper);
+    background(draft);
+    designs.at(layout.number() - 1)(draft, content);
+    bindingHoles(draft, Qt::TopEdge, "datedots");
+    return draft.layout(layout.previewReportName());
+}
+
+} // namespace tovalin::content

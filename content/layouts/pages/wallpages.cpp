@@ -1,0 +1,73 @@
+#include "content/layouts/pages/pages.h"
+
+#include "common/layouts/pagelayout.h"
+#include "content/layouts/pieces/boxes.h"
+#include "content/layouts/pieces/photos.h"
+#include "content/layouts/pieces/style.h"
+
+namespace tovalin::content {
+
+namespace {
+
+const QString pictures = "cwallimages.wl_img";
+constexpr QRectF paper{{}, wallPaper};
+/// The foot of the page is kept for the caption and, below it, the binding.
+constexpr Stage stage{wallPaper, wallPaper, paper.adjusted(0.6, 0.7, -0.6, -1.1)};
+constexpr QRectF lowestCaption{2.05, 7.98, wallPaper.width() - 2 * 2.05, 0.38};
+
+void cornerTexts(Draft &draft)
+{
+    const QRectF area(0.4, 0.42, wallPaper.width() - 0.8, lowestCaption.bottom() - 0.42);
+    constexpr QSizeF size{1.6, 0.3};
+    const std::pair<QString, Qt::Alignment> corners[] = {
+        {"ul", Qt::AlignLeft | Qt::AlignTop},
+        {"ur", Qt::AlignRight | Qt::AlignTop},
+        {"ll", Qt::AlignLeft | Qt::AlignBottom},
+        {"lr", Qt::AlignRight | Qt::AlignBottom},
+    };
+    for (const auto &[name, corner] : corners) {
+        const QPointF origin(corner & Qt::AlignLeft ? area.left() : area.right() - size.width(),
+                             corner & Qt::AlignTop ? area.top() : area.bottom() - size.height());
+        // Their colour is the page's own, whatever the theme puts behind them.
+        draft.field("cwallimages.wl_" + name + "txt", {origin, size}, type::body)
+            .aligned(corner)
+            .platedWhen(always);
+    }
+}
+
+} // namespace
+
+Arrangement arrangeWallPage(const PageLayout &layout)
+{
+    Arrangement arrangement = arrangePhotos(layout, stage);
+    QRectF caption = lowestCaption;
+    caption.moveTop(std::min(caption.top(), arrangement.photoBounds().bottom() + 0.22));
+    arrangement.captions = {caption};
+
+    // B6 has the slots of B5, and fans the outer two out like a hand of cards.
+    if (layout.code == "B6") {
+        for (const auto &[photo, side] : {std::pair(1, -1), std::pair(2, 1)}) {
+            arrangement.photos[photo].tilt = 6 * side;
+            arrangement.photos[photo].box.translate(-0.12 * side, 0.3);
+        }
+    }
+    return arrangement;
+}
+
+Layout wallPage(const PageLayout &layout)
+{
+    const Arrangement arrangement = arrangeWallPage(layout);
+    const QRectF caption = arrangement.captions.first();
+
+    Draft draft(wallPaper);
+    background(draft);
+    framedPhotos(draft, pictures, arrangement, {0.07, true});
+    draft.field("cwallimages.wl_caption", caption, type::caption.times(1.6))
+        .platedWhen(photoBehind(caption, pictures, arrangement));
+    cornerTexts(draft);
+    bindingHoles(draft, Qt::BottomEdge, "punchdots");
+    bindingHoles(draft, Qt::TopEdge, "coverdots");
+    return draft.layout(layout.reportName);
+}
+
+} // namespace tovalin::content

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+
+namespace tovalin {
+struct PageLayout;
+}
+
+namespace tovalin::content {
+
+struct Photo {
+    QRectF box;
+    /// It runs off the paper, or lies edge to edge with photos that do.
+    bool isTile = false;
+    double tilt = 0;
+};
+
+/// Where the parts of a page lie on its paper, in inches. A report layout fills these boxes, and a chooser
+/// picture sketches them.
+struct Arrangement {
+    QSizeF paper;
+    QList<Photo> photos;
+    QList<QRectF> captions;
+    QRectF messagePanel;
+    QList<QRectF> months;
+
+    QRectF photoBounds() const;
+};
+
+/// The part of a paper that stands for the page on screen.
+struct Stage {
+    QSizeF paper;
+    /// What a full-bleed layout fills, from the top left corner.
+    QSizeF area;
+    /// Clear of trim and binding: everything but tiles stays inside.
+    QRectF safe;
+};
+
+/// Carries a layout from the screen to a paper of other proportions. Photos that are not tiles keep their
+/// own proportions. Tiles reach the edges that they touch on screen, and keep theirs as far as that allows.
+Arrangement arrange(const PageLayout &layout, const Stage &stage);
+
+/// The same without the captions, for a page that gives them a place of its own.
+Arrangement arrangePhotos(PageLayout layout, const Stage &stage);
+
+} // namespace tovalin::content

@@ -1,0 +1,154 @@
+#include "content/layouts/pieces/daygrid.h"
+
+#include "content/layouts/pieces/imprint.h"
+#include "content/layouts/pieces/style.h"
+
+namespace tovalin::content {
+
+namespace {
+
+constexpr QSizeF dayPictureFrame{78, 55};
+constexpr int lastCell = daysPerWeek * weeksPerMonth - 1;
+const ImprintFields imprint{"cwallimages", "wl_"};
+
+QString ofCell(const QString &stem, int cell)
+{
+    return stem + QString::number(cell + 1);
+}
+
+/// Only the weekday bar's role gives a rectangle the theme's grid pen.
+Piece gridOutline(Draft &draft, const QRectF &box)
+{
+    return draft.rectangle(box, Fill::WeekdayBar).outlineOnly().when(option::gridLines);
+}
+
+Piece tint(Draft &draft, const QRectF &box)
+{
+    return draft.rectangle(box, Fill::WeekdayBar).faded(0.09).when(option::dateArea);
+}
+
+void weekdayNames(Draft &draft, const QRectF &box, const GridStyle &style)
+{
+    const Grid names{box, daysPerWeek, 1, style.gap};
+    if (style.gap == 0)
+        draft.rectangle(box, Fill::WeekdayBar).when(option::weekdayBar);
+    for (int weekday = 0; weekday < daysPerWeek; ++weekday) {
+        const QRectF name = names.cell(weekday);
+        if (style.gap > 0)
+            draft.rectangle(name, Fill::WeekdayBar)
+                .rounded(std::min(style.radius, box.height() / 2))
+                .when(option::weekdayBar);
+        draft.field(weekdayField(weekday, style.names), inset(name, 0.05, 0.01), type::weekday.times(1.15));
+    }
+}
+
+void ruledPanel(Draft &draft, const Grid &grid, const GridStyle &style)
+{
+    constexpr int fifthSaturday = 5 * daysPerWeek - 1;
+    draft.rectangle(grid.area, Fill::DateArea).when(option::dateArea);
+    if (style.tintsWeekends) {
+        tint(draft, grid.span(0, fifthSaturday + 1));
+        tint(draft, grid.span(daysPerWeek - 1, fifthSaturday));
+    }
+    ruleRows(draft, grid);
+    if (style.rulesColumns) {
+        ruleColumns(draft, {grid.span(0, fifthSaturday), daysPerWeek});
+        ruleColumns(draft, {grid.span(fifthSaturday + 1, lastDayCell), 3});
+        gridOutline(draft, grid.area);
+    }
+}
+
+void tile(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
+{
+    const double lean = style.playful ? (cell % 2 ? 1.3 : -1.3) : 0;
+    const auto shape = [&](Piece piece) { return piece.rounded(style.radius).turned(lean); };
+    const QString isUsed = QString("(%1 or %2)").arg(ofCell("sday", cell), exists(ofCell("dimg", cell)));
+
+    shape(draft.rectangle(box, Fill::DateArea)).faded(0.35).when(option::dateArea).when("not " + isUsed);
+    draft.when(isUsed, [&] {
+        shape(draft.rectangle(box, Fill::DateArea)).when(option::dateArea);
+        if (style.tintsWeekends && (cell + 1) % daysPerWeek < 2)
+            shape(tint(draft, box));
+        shape(gridOutline(draft, box));
+    });
+}
+
+void day(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
+{
+    const QString number = ofCell("sday", cell);
+    const QString onPicture = exists(ofCell("dimg", cell));
+    dayPicture(draft, cell, inset(box, 0.03), style.radius * 0.8);
+
+    QRectF text = inset(box, 0.07, 0.05);
+    QRectF head = takeTop(text, style.numberScale * 0.17, 0.01);
+    Qt::Alignment side = style.numberSide;
+    if (style.playful) {
+        head.setWidth(head.height() * 1.15);
+        head.setHeight(head.width());
+        text.setTop(head.bottom());
+        side = Qt::AlignCenter;
+        draft.rectangle(head, Fill::WeekdayBar)
+            .faded(0.25)
+            .rounded(head.width() / 2)
+            .when(number + " and not " + onPicture);
+    }
+    draft.field(number, head, type::dayNumber.times(style.numberScale)).aligned(side).platedWhen(onPicture);
+    const Qt::Alignment textSide = side & Qt::AlignHCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    draft.field(ofCell("phonenumbers.sedit", cell), text, type::dayText.times(1.05))
+        .aligned(textSide | Qt::AlignBottom)
+        .platedWhen(onPicture);
+}
+
+void notesLabel(Draft &draft, const QRectF &box)
+{
+    // No rule styles a label, so it takes a grey that shows on light and dark alike.
+    draft.label("Notes", inset(box, 0.09, 0.07), {9, true, Qt::gray})
+        .aligned(Qt::AlignLeft | Qt::AlignTop)
+        .when("not " + imprint.isChosen());
+}
+
+} // namespace
+
+Grid dayGrid(Draft &draft, QRectF box, const GridStyle &style)
+{
+    const QRectF names = takeTop(box, weekdayBarHeight, style.gap);
+    const Grid grid{box, daysPerWeek, weeksPerMonth, style.gap};
+    if (style.gap == 0)
+        ruledPanel(draft, grid, style);
+    weekdayNames(draft, names, style);
+    for (int cell = 0; cell < lastDayCell; ++cell) {
+        if (style.gap > 0)
+            tile(draft, grid.cell(cell), cell, style);
+        day(draft, grid.cell(cell), cell, style);
+    }
+    return grid;
+}
+
+void dayPicture(Draft &draft, int cell, const QRectF &box, double radius)
+{
+    const QSizeF size = dayPictureFrame.scaled(box.size(), Qt::KeepAspectRatio);
+    draft.picture(ofCell("dimg", cell), centredOn(box.center(), size)).rounded(radius);
+}
+
+void imprintOrNotes(Draft &draft, const QRectF &box, double radius)
+{
+    draft.rectangle(box, Fill::DateArea).rounded(radius).when(option::dateArea);
+    gridOutline(draft, box).rounded(radius);
+    notesLabel(draft, box);
+    imprint.place(draft, box);
+}
+
+void fillLastWeek(Draft &draft, const Grid &grid, const GridStyle &style)
+{
+    const QRectF spare = grid.span(lastDayCell, lastCell - 2);
+    if (style.gap > 0) {
+        imprintOrNotes(draft, spare, style.radius);
+        neighbourMonths(draft, grid.cell(lastCell - 1), grid.cell(lastCell), style.radius);
+    } else {
+        notesLabel(draft, spare);
+        imprint.place(draft, spare);
+        neighbourMonths(draft, inset(grid.cell(lastCell - 1), 0.04), inset(grid.cell(lastCell), 0.04), 0.04);
+    }
+}
+
+} // namespace tovalin::content
