@@ -75,6 +75,18 @@ YearSpinner::YearSpinner(int year, QWidget *parent)
     setValue(year);
 }
 
+QLineEdit *readOnlyBox(const QString &objectName, const QString &text)
+{
+    auto *box = new QLineEdit(text);
+    box->setObjectName(objectName);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
+    return box;
+}
+
 void setUpDialog(QDialog &dialog, const QString &objectName, const QString &title)
 {
     dialog.setObjectName(objectName);

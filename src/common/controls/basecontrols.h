@@ -36,6 +36,9 @@ public:
     explicit YearSpinner(int year, QWidget *parent = nullptr);
 };
 
+/// A box that shows a value which the user may copy but not change.
+QLineEdit *readOnlyBox(const QString &objectName, const QString &text);
+
 /// Names and titles a dialog, and leaves its title bar only the close box.
 void setUpDialog(QDialog &dialog, const QString &objectName, const QString &title);
 

@@ -1,0 +1,106 @@
+#include "shell/dialogs/settingsdialog.h"
+
+#include "common/controls/basecontrols.h"
+#include "common/data/installation.h"
+#include "common/data/lengths.h"
+#include "platform/desktop/actions.h"
+#include "platform/desktop/look.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tovalin {
+namespace {
+
+constexpr QSize windowSize(480, 500);
+
+QLabel *noteLabel(const QString &text)
+{
+    auto *label = setRole(new QLabel(text), Role::Hint);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+SettingsDialog::SettingsDialog(Installation &installation, QWidget *parent)
+    : QDialog(parent)
+    , m_installation(installation)
+    , m_days(installation.pageTexts().get())
+    , m_months(installation.monthNames().get())
+{
+    setUpDialog(*this, "settings", " Calendar Settings");
+
+    auto *pages = new QTabWidget;
+    pages->addTab(weekdayPages(), "Weekday Names");
+    pages->addTab(namesPage("month", englishMonthNames(), m_months.names, maxLength::monthName), "Monthly Names");
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addWidget(closeButton(*this, "CLOSE"), 0, Qt::AlignRight);
+    resize(windowSize);
+}
+
+void SettingsDialog::done(int result)
+{
+    guarded(this, [this] { store(); });
+    QDialog::done(result);
+}
+
+QWidget *SettingsDialog::weekdayPages()
+{
+    const PageTexts english;
+    auto *forms = new QTabWidget;
+    forms->addTab(namesPage("weekday", english.weekdays, m_days.weekdays, maxLength::weekdayName), "Regular");
+    forms->addTab(namesPage("shortWeekday", english.shortWeekdays, m_days.shortWeekdays,
+                            maxLength::shortWeekdayName,
+                            "Some of the Calendar Templates use a 3 character abbreviation for the days of the "
+                            "week.   You can modify these here."),
+                  "Abbreviated");
+    forms->addTab(namesPage("weekdayLetter", english.weekdayLetters, m_days.weekdayLetters,
+                            maxLength::weekdayLetter, "Letter of Days of Week for Previous and Next Months"),
+                  "Previous/Next Months");
+
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(noteLabel("International Customers can modify the names of the week to accomodate their "
+                                "language:  i.e. Monday = Lunes for Spanish"));
+    layout->addWidget(forms, 1);
+    return page;
+}
+
+/// One box for each of the names, which follow what is typed. The boxes are called `key` and a number from 1.
+QWidget *SettingsDialog::namesPage(const QString &key, std::span<const QString> labels, std::span<QString> names,
+                                   int length, const QString &note)
+{
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    for (size_t index = 0; index < names.size(); ++index) {
+        QString &name = names[index];
+        auto *box = new QLineEdit(name);
+        box->setObjectName(key + QString::number(index + 1));
+        box->setMaxLength(length);
+        connect(box, &QLineEdit::textChanged, this, [&name](const QString &text) { name = text; });
+        onAction(box, &QLineEdit::editingFinished, this, &SettingsDialog::store);
+        form->addRow(labels[index], box);
+    }
+    if (!note.isEmpty())
+        form->addRow(noteLabel(note));
+    return page;
+}
+
+void SettingsDialog::store()
+{
+    auto transaction = m_installation.begin();
+    m_installation.pageTexts().update([this](PageTexts &days) {
+        days.weekdays = m_days.weekdays;
+        days.shortWeekdays = m_days.shortWeekdays;
+        days.weekdayLetters = m_days.weekdayLetters;
+    });
+    m_installation.monthNames().update([this](MonthNames &months) { months.names = m_months.names; });
+    transaction.commit();
+}
+
+} // namespace tovalin
