@@ -4,7 +4,6 @@
 #include "support/folders.h"
 #include "support/installation/testinstallation.h"
 
-
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -49,7 +48,8 @@ Measure untilPainted(const QString &workingFolder)
 }
 
 const Row start("start-500", 1.5, [](const QString &scratch) {
-    return compare(untilPainted(installWithProjects(scratch, 500)), untilPainted(installWithProjects(scratch, 5)));
+    return compare(untilPainted(installWithProjects(scratch, 500)),
+                   untilPainted(installWithProjects(scratch, 5)));
 });
 
 } // namespace

@@ -65,9 +65,8 @@ void ApplicationWindow::openMainWindow()
 void ApplicationWindow::maintain()
 {
     if (anyProjectHasOpenWindow()) {
-        desktop().showMessage(this,
-                              {"Maintenance", "Please close your open cards and order windows first.",
-                               Message::Icon::Stop});
+        desktop().showMessage(this, {"Maintenance", "Please close your open cards and order windows first.",
+                                     Message::Icon::Stop});
         return;
     }
     centralWidget()->hide();

@@ -53,7 +53,7 @@ bool EditMenu::eventFilter(QObject *watched, QEvent *event)
         m_lastTextControl = static_cast<QWidget *>(watched);
 
     const bool isRedo = event->type() == QEvent::KeyPress && watched == m_lastTextControl
-        && static_cast<QKeyEvent *>(event)->keyCombination() == (Qt::CTRL | Qt::Key_R);
+                        && static_cast<QKeyEvent *>(event)->keyCombination() == (Qt::CTRL | Qt::Key_R);
     if (isRedo)
         send(QKeySequence::Redo);
     return isRedo;
@@ -71,7 +71,8 @@ void EditMenu::send(QKeySequence::StandardKey command)
     QWidget *control = target();
     if (!control)
         return;
-    if (command == QKeySequence::Delete && control->inputMethodQuery(Qt::ImCurrentSelection).toString().isEmpty())
+    if (command == QKeySequence::Delete
+        && control->inputMethodQuery(Qt::ImCurrentSelection).toString().isEmpty())
         return;
     const QKeyCombination keys = QKeySequence(command)[0];
     QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());

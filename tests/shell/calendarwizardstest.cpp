@@ -31,12 +31,12 @@ TEST_F(CalendarWizards, CreateListAndOpenEachKindOfCalendar)
 
     const QString longest(30, 'x');
     EXPECT_THAT(desktop.takeMessages(), IsEmpty());
-    EXPECT_THAT(opened,
-                ElementsAre(Opened(ProductId::Wall, "Família"), Opened(ProductId::Annual, "Year"),
-                            Opened(ProductId::CdCase, longest)));
+    EXPECT_THAT(opened, ElementsAre(Opened(ProductId::Wall, "Família"), Opened(ProductId::Annual, "Year"),
+                                    Opened(ProductId::CdCase, longest)));
     EXPECT_THAT(listed(), ElementsAre("Família", "Year", longest));
 
-    EXPECT_THAT(onDisk("lastpick", "sformname"), ElementsAre("Wall Calendar", "Annual Calendar", "CD Case Calendar"));
+    EXPECT_THAT(onDisk("lastpick", "sformname"),
+                ElementsAre("Wall Calendar", "Annual Calendar", "CD Case Calendar"));
     EXPECT_EQ(onDisk("cwallimages", "wl_stmonth"), QStringList(14, "September"));
     EXPECT_EQ(onDisk("cwallimages", "wl_styear"), QStringList(14, "2028"));
     EXPECT_EQ(onDisk("cwallimages", "wl_bcyear"), QStringList(14, "2028"));

@@ -55,8 +55,8 @@ TEST_F(Clone, CopiesPagesAndPicturesSoThatItOutlivesItsSource)
     expected[0].pictures[0] = "ProjectImages\\My_Cal_2_ 0Image01.jpg";
     expected[0].imprint.picture = "ProjectImages\\My_Cal_2_ 0CoImage.jpg";
     EXPECT_EQ(pages().all("My_Cal_2"), expected);
-    EXPECT_THAT(filesIn(pictures),
-                UnorderedElementsAre("Family_x_01Image01.jpg", "My_Cal_2_ 0Image01.jpg", "My_Cal_2_ 0CoImage.jpg"));
+    EXPECT_THAT(filesIn(pictures), UnorderedElementsAre("Family_x_01Image01.jpg", "My_Cal_2_ 0Image01.jpg",
+                                                        "My_Cal_2_ 0CoImage.jpg"));
     EXPECT_EQ(readFile(installation->resolve(expected[0].pictures[0])), "Family_ 0Image01.jpg");
     EXPECT_THAT(onDisk("lastpick", "sformname"), ElementsAre("Wall Calendar", "Wall Calendar"));
     EXPECT_EQ(onDisk("cdayimages", "di_calname").count("My_Cal_2"), 14);
@@ -78,7 +78,8 @@ TEST_F(Clone, LeavesNothingBehindWhenRefusedOrWhenACopyFails)
 
     EXPECT_THAT(desktop.takeMessageTexts(),
                 ElementsAre(HasText("type a name"), HasText("already exists"), HasText("cannot contain"),
-                            HasText("Blocked_ 0Image01.jpg"), HasText("only available for the wall calendar")));
+                            HasText("Blocked_ 0Image01.jpg"),
+                            HasText("only available for the wall calendar")));
     EXPECT_THAT(onDisk("lastpick", "scalname"), ElementsAre("Family", "My_Cal"));
     EXPECT_THAT(filesIn(pictures), SizeIs(2));
     EXPECT_THAT(opened, IsEmpty());

@@ -26,10 +26,12 @@ TEST_F(Deletion, RemovesTheProjectAndLeavesItsNamesakesWhole)
         installation.addProject(ProductId::Wall, name);
         installation->usedPictures(name).record("ProjectImages\\a.jpg", "/photos/a.jpg");
     }
-    const QStringList otherPictures = {"Family 2_01Image01.jpg", "Family_copy_01Image01.jpg", "Family_notes.jpg"};
+    const QStringList otherPictures = {"Family 2_01Image01.jpg", "Family_copy_01Image01.jpg",
+                                       "Family_notes.jpg"};
     const QStringList otherOrders = {"7.Family 2.Pdf", "7.Family_copy.Pdf"};
     addFiles(pictures, otherPictures);
-    addFiles(pictures, {"Family_ 0Image01.jpg", "FAMILY_13Image09orig.JPG", "Family_02CoImage.jpg", "Family_12DayImage37.jpg"});
+    addFiles(pictures, {"Family_ 0Image01.jpg", "FAMILY_13Image09orig.JPG", "Family_02CoImage.jpg",
+                        "Family_12DayImage37.jpg"});
     addFiles(orders, otherOrders + QStringList{"7.Family.Pdf", "8.Family.Pdf", ".Family.Pdf"});
 
     pick(window(), "projects", "Family");
@@ -40,8 +42,9 @@ TEST_F(Deletion, RemovesTheProjectAndLeavesItsNamesakesWhole)
 
     press(control(window(), "projects"), Qt::Key_Delete);
     click(window(), "Delete"); // with nothing selected
-    EXPECT_THAT(desktop.takeMessages(),
-                AllOf(SizeIs(3), Each(testing::Field(&Message::buttons, Message::Buttons::YesNoWithNoPreselected))));
+    EXPECT_THAT(
+        desktop.takeMessages(),
+        AllOf(SizeIs(3), Each(testing::Field(&Message::buttons, Message::Buttons::YesNoWithNoPreselected))));
 
     const QStringList others = {"Family 2", "Family_copy"};
     EXPECT_EQ(listed(), others);

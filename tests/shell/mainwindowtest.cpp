@@ -14,9 +14,9 @@ using MainWindowTest = ShellTest;
 
 TEST_F(MainWindowTest, ListsProjectsByCharacterCodeAndOpensEachInItsOwnDesigner)
 {
-    const QList<Opened> projects
-        = {{ProductId::Book, "apple"}, {ProductId::Wall, "Family 2"}, {ProductId::CdCase, "Family"},
-           {ProductId::Card, "Zoo"},   {ProductId::Annual, "Trips"},  {ProductId::Poster, "Band"}};
+    const QList<Opened> projects = {{ProductId::Book, "apple"},    {ProductId::Wall, "Family 2"},
+                                    {ProductId::CdCase, "Family"}, {ProductId::Card, "Zoo"},
+                                    {ProductId::Annual, "Trips"},  {ProductId::Poster, "Band"}};
     for (const auto &[product, name] : projects)
         installation.addProject(product, name);
 
@@ -61,7 +61,8 @@ TEST_F(MainWindowTest, AProjectWithAnOpenWindowIsNeitherOpenedTwiceNorDeletedNor
 
     click(window(), "Delete");
     click(window(), "Maintenance");
-    EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(HasText("Party is still open"), HasText("Please close")));
+    EXPECT_THAT(desktop.takeMessageTexts(),
+                ElementsAre(HasText("Party is still open"), HasText("Please close")));
 
     pick(window(), "projects", "Party 2");
     click(window(), "Delete");
@@ -108,17 +109,19 @@ TEST_F(MainWindowTest, SettingsStoreEachNameInItsOwnField)
         type(settings, "weekdayLetter4", "J");
         click(settings, "CLOSE");
     });
-    inModal([&] { chooseMenu(window(), {"Settings"}); }, "settings", [](QWidget &settings) {
-        EXPECT_EQ(textOf(settings, "weekday3"), "Miércoles");
-        openTab(settings, "Monthly Names");
-        EXPECT_TRUE(fitsSmallScreen(settings));
-        type(settings, "month1", "");
-        type(settings, "month12", "Diciembre");
-        settings.close();
-    });
+    inModal([&] { chooseMenu(window(), {"Settings"}); }, "settings",
+            [](QWidget &settings) {
+                EXPECT_EQ(textOf(settings, "weekday3"), "Miércoles");
+                openTab(settings, "Monthly Names");
+                EXPECT_TRUE(fitsSmallScreen(settings));
+                type(settings, "month1", "");
+                type(settings, "month12", "Diciembre");
+                settings.close();
+            });
 
     const QVariantMap days = installation.rowsOnDisk("days").first();
-    EXPECT_THAT((QStringList{days["wed"].toString(), days["sat"].toString(), days["t"].toString(), days["th"].toString()}),
+    EXPECT_THAT((QStringList{days["wed"].toString(), days["sat"].toString(), days["t"].toString(),
+                             days["th"].toString()}),
                 ElementsAre("WED", "SÁB", "T", "J"));
     EXPECT_THAT(onDisk("months", "mo_name1") + onDisk("months", "mo_name12"), ElementsAre("", "Diciembre"));
 }
@@ -146,12 +149,17 @@ TEST_F(MainWindowTest, LinksLeadToThePagesOfTheRightSite)
     chooseMenu(window(), {"Help", "Contact Support"});
     EXPECT_EQ(lastAddress(), "https://calendar.test/support.html");
 
-    inModal([&] { chooseMenu(window(), {"Help", "About Tovalin"}); }, "specabout", [&](QWidget &about) {
-        screenshot(about, "about");
-        EXPECT_EQ(textOf(about, "version"), "208");
-        click(about, "Check for Updates");
-        EXPECT_TRUE(about.isVisible());
-    });
+    inModal(
+        [&] {
+            chooseMenu(window(), {"Help", "About Tovalin"});
+        },
+        "specabout",
+        [&](QWidget &about) {
+            screenshot(about, "about");
+            EXPECT_EQ(textOf(about, "version"), "208");
+            click(about, "Check for Updates");
+            EXPECT_TRUE(about.isVisible());
+        });
     EXPECT_EQ(lastAddress(), "https://calendar.test/downloadsoftware.htm");
 }
 

@@ -20,8 +20,9 @@ protected:
         if (!m_window) {
             ProductTable products = productTable();
             for (const ProductId id : products.keys()) {
-                products[id].openDesigner
-                    = [this, id](QWidget *, Installation &, const QString &project) { opened << Opened(id, project); };
+                products[id].openDesigner = [this, id](QWidget *, Installation &, const QString &project) {
+                    opened << Opened(id, project);
+                };
             }
             m_window.emplace(*installation, products);
             showWindow(*m_window);
@@ -29,7 +30,8 @@ protected:
         return *m_window;
     }
 
-    void clickOpening(const QString &button, const QString &dialog, const std::function<void(QWidget &)> &steps = {})
+    void clickOpening(const QString &button, const QString &dialog,
+                      const std::function<void(QWidget &)> &steps = {})
     {
         inModal([&] { click(window(), button); }, dialog, steps);
     }

@@ -44,6 +44,9 @@ private:
         QPalette palette = m_box.palette();
         palette.setColor(QPalette::Base, colour);
         m_box.setPalette(palette);
+        // Under a style sheet, a palette is not handed down.
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(&m_box))
+            area->viewport()->setPalette(palette);
     }
 
     QWidget &m_box;

@@ -35,7 +35,8 @@ SettingsDialog::SettingsDialog(Installation &installation, QWidget *parent)
 
     auto *pages = new QTabWidget;
     pages->addTab(weekdayPages(), "Weekday Names");
-    pages->addTab(namesPage("month", englishMonthNames(), m_months.names, maxLength::monthName), "Monthly Names");
+    pages->addTab(namesPage("month", englishMonthNames(), m_months.names, maxLength::monthName),
+                  "Monthly Names");
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
@@ -54,26 +55,27 @@ QWidget *SettingsDialog::weekdayPages()
     const PageTexts english;
     auto *forms = new QTabWidget;
     forms->addTab(namesPage("weekday", english.weekdays, m_days.weekdays, maxLength::weekdayName), "Regular");
-    forms->addTab(namesPage("shortWeekday", english.shortWeekdays, m_days.shortWeekdays,
-                            maxLength::shortWeekdayName,
-                            "Some of the Calendar Templates use a 3 character abbreviation for the days of the "
-                            "week.   You can modify these here."),
-                  "Abbreviated");
+    forms->addTab(
+        namesPage("shortWeekday", english.shortWeekdays, m_days.shortWeekdays, maxLength::shortWeekdayName,
+                  "Some of the Calendar Templates use a 3 character abbreviation for the days of the "
+                  "week.   You can modify these here."),
+        "Abbreviated");
     forms->addTab(namesPage("weekdayLetter", english.weekdayLetters, m_days.weekdayLetters,
                             maxLength::weekdayLetter, "Letter of Days of Week for Previous and Next Months"),
                   "Previous/Next Months");
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(noteLabel("International Customers can modify the names of the week to accomodate their "
-                                "language:  i.e. Monday = Lunes for Spanish"));
+    layout->addWidget(
+        noteLabel("International Customers can modify the names of the week to accomodate their "
+                  "language:  i.e. Monday = Lunes for Spanish"));
     layout->addWidget(forms, 1);
     return page;
 }
 
 /// One box for each of the names, which follow what is typed. The boxes are called `key` and a number from 1.
-QWidget *SettingsDialog::namesPage(const QString &key, std::span<const QString> labels, std::span<QString> names,
-                                   int length, const QString &note)
+QWidget *SettingsDialog::namesPage(const QString &key, std::span<const QString> labels,
+                                   std::span<QString> names, int length, const QString &note)
 {
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);

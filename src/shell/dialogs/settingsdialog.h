@@ -22,8 +22,8 @@ public:
 
 private:
     QWidget *weekdayPages();
-    QWidget *namesPage(const QString &key, std::span<const QString> labels, std::span<QString> names, int length,
-                       const QString &note = {});
+    QWidget *namesPage(const QString &key, std::span<const QString> labels, std::span<QString> names,
+                       int length, const QString &note = {});
     void store();
 
     Installation &m_installation;

@@ -75,7 +75,8 @@ QWidget *MainWindow::banner()
     layout->setSpacing(margin);
     layout->addWidget(setRole(new QLabel("Tovalin"), Role::Title));
     layout->addWidget(new QLabel("Calendars, books, cards and posters from your own photos"), 1);
-    layout->addWidget(serviceLink("Help - Online Learning Videos", m_installation, Site::Calendar, "support.html"));
+    layout->addWidget(
+        serviceLink("Help - Online Learning Videos", m_installation, Site::Calendar, "support.html"));
     return banner;
 }
 
@@ -104,7 +105,8 @@ QLayout *MainWindow::footer()
         button->setToolTip(caption);
         return button;
     };
-    auto *settings = button("settings", " Settings", [this] { SettingsDialog(m_installation, window()).exec(); });
+    auto *settings =
+        button("settings", " Settings", [this] { SettingsDialog(m_installation, window()).exec(); });
     auto *maintenance = button("maintenance", "  Maintenance", [this] { Q_EMIT maintenanceRequested(); });
     auto *tellAFriend = serviceButton(" Tell a Friend", m_installation, Site::Calendar, "tellafriend.htm");
 

@@ -28,7 +28,8 @@ private:
     QWidget *banner();
     QWidget *projectsCard();
     QLayout *footer();
-    QPushButton *button(const QString &objectName, const QString &caption, const std::function<void()> &action);
+    QPushButton *button(const QString &objectName, const QString &caption,
+                        const std::function<void()> &action);
 
     void createNew(ProductId product);
     void openSelected();

@@ -84,7 +84,8 @@ QWidget *ProductPages::familyPage(const Family &family)
     }
     foot->addStretch();
     if (!family.samplesPage.isEmpty())
-        foot->addWidget(serviceButton("Get Ideas and See Samples", m_installation, family.site, family.samplesPage));
+        foot->addWidget(
+            serviceButton("Get Ideas and See Samples", m_installation, family.site, family.samplesPage));
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -108,7 +109,8 @@ QLayout *ProductPages::offerTile(const Offer &offer, const Family &family)
     setPicture(*create, stockPicture(m_installation, "images\\editbutton.bmp"));
 
     for (QAbstractButton *button : std::array<QAbstractButton *, 2>{picture, create})
-        connect(button, &QAbstractButton::clicked, this, [this, &offer] { Q_EMIT createRequested(offer.product); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, &offer] { Q_EMIT createRequested(offer.product); });
 
     QPushButton *pricing = serviceLink("Pricing", m_installation, family.site, family.pricingPage);
     pricing->setObjectName("pricing" + offer.key);

@@ -79,7 +79,8 @@ void ProjectList::paintEvent(QPaintEvent *event)
     if (m_projects.isEmpty()) {
         QPainter painter(viewport());
         painter.setPen(look::quietInk);
-        painter.drawText(viewport()->rect(), Qt::AlignCenter, "The projects that you create\nwill be listed here.");
+        painter.drawText(viewport()->rect(), Qt::AlignCenter,
+                         "The projects that you create\nwill be listed here.");
     }
 }
 

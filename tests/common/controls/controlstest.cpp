@@ -48,7 +48,8 @@ TEST_F(Controls, TheStartDialogWritesEveryPageOfItsOwnProjectOnlyOnClose)
     installation.addProject(wall.id, "Family", before);
     const auto edit = [&](const std::function<void(QWidget &)> &leave) {
         CalendarStart result;
-        inModal([&] { result = editCalendarStart(nullptr, *installation, wall, "Family", before); }, "startmonth",
+        inModal([&] { result = editCalendarStart(nullptr, *installation, wall, "Family", before); },
+                "startmonth",
                 [&](QWidget &dialog) {
                     EXPECT_EQ(textOf(dialog, "month"), "March");
                     pick(dialog, "month", "November");
@@ -70,11 +71,15 @@ TEST_F(Controls, TheYearDialogTakesNoYearOfFewerThanFourDigits)
     const Product &annual = Product::of(ProductId::Annual);
     installation.addProject(annual.id, "Year");
     for (const auto &[typed, stored] : {std::pair{"28", 2027}, {"2028", 2028}}) {
-        inModal([&] { editCalendarStart(nullptr, *installation, annual, "Year", {1, 2027}); }, "startyear",
-                [text = typed](QWidget &dialog) {
-                    type(dialog, "year", text);
-                    click(dialog, "Close");
-                });
+        inModal(
+            [&] {
+                editCalendarStart(nullptr, *installation, annual, "Year", {1, 2027});
+            },
+            "startyear",
+            [text = typed](QWidget &dialog) {
+                type(dialog, "year", text);
+                click(dialog, "Close");
+            });
         EXPECT_EQ(installation->pages(annual).get("Year").start.year, stored);
     }
 }
@@ -87,21 +92,25 @@ TEST_F(Controls, TheViewerShowsAPictureInProportionAndItsWholePath)
     QImage portrait(30, 60, QImage::Format_RGB32);
     portrait.fill(Qt::red);
     portrait.save(path);
-    inModal([&] { showEnlargedPicture(nullptr, path); }, "enlargeimage", [&](QWidget &viewer) {
-        const QImage shown = control(viewer, "picture").grab().toImage();
-        const QRect red = QRegion(QBitmap::fromImage(shown.createMaskFromColor(qRgb(255, 0, 0), Qt::MaskOutColor))).boundingRect();
-        EXPECT_EQ(red.size(), QSize(shown.height() / 2, shown.height()));
-        EXPECT_EQ(textOf(viewer, "location"), path);
-        EXPECT_EQ(control<QPlainTextEdit>(viewer, "location").verticalScrollBar()->maximum(), 0);
-        EXPECT_TRUE(fitsSmallScreen(viewer));
-        screenshot(viewer, "enlarged-picture");
-    });
-    inModal([&] { showSampleImprint(nullptr, *installation); }, "largeimprint", [](QWidget &viewer) {
-        EXPECT_FALSE(control(viewer, "picture").size().isEmpty());
-        screenshot(viewer, "sample-imprint");
-        click(viewer, "Close");
-        EXPECT_FALSE(viewer.isVisible());
-    });
+    inModal([&] { showEnlargedPicture(nullptr, path); }, "enlargeimage",
+            [&](QWidget &viewer) {
+                const QImage shown = control(viewer, "picture").grab().toImage();
+                const QRect red =
+                    QRegion(QBitmap::fromImage(shown.createMaskFromColor(qRgb(255, 0, 0), Qt::MaskOutColor)))
+                        .boundingRect();
+                EXPECT_EQ(red.size(), QSize(shown.height() / 2, shown.height()));
+                EXPECT_EQ(textOf(viewer, "location"), path);
+                EXPECT_EQ(control<QPlainTextEdit>(viewer, "location").verticalScrollBar()->maximum(), 0);
+                EXPECT_TRUE(fitsSmallScreen(viewer));
+                screenshot(viewer, "enlarged-picture");
+            });
+    inModal([&] { showSampleImprint(nullptr, *installation); }, "largeimprint",
+            [](QWidget &viewer) {
+                EXPECT_FALSE(control(viewer, "picture").size().isEmpty());
+                screenshot(viewer, "sample-imprint");
+                click(viewer, "Close");
+                EXPECT_FALSE(viewer.isVisible());
+            });
 }
 
 } // namespace

@@ -35,8 +35,8 @@ TEST_F(Wizard, TheNameCheckKeepsProjectsAndTheirFilesApart)
     };
     for (const auto &[product, name, verdict] : cases) {
         EXPECT_EQ(checkProjectName(nullptr, *installation, Product::of(product), name), verdict) << name;
-        EXPECT_THAT(desktop.takeMessages(),
-                    AllOf(SizeIs(verdict == Accepted ? 0 : 1), Each(testing::Field(&Message::title, "Project Name"))));
+        EXPECT_THAT(desktop.takeMessages(), AllOf(SizeIs(verdict == Accepted ? 0 : 1),
+                                                  Each(testing::Field(&Message::title, "Project Name"))));
     }
 }
 
@@ -44,25 +44,30 @@ TEST_F(Wizard, AStyleWritesWhatItNamesAndLeavesTheOtherPlaceholders)
 {
     installation.addProject(ProductId::Wall, "Taken");
     const Product &card = Product::of(ProductId::Card);
-    StyleChoices styles("Styles",
-                        {{"Parties", {{"Pool Party", "Pool", "Splash"}, {"Golf", "Golf", "Fore", "Tee at two"}}},
-                         {"Other", {{"Custom", "Stripe Black"}}}},
-                        "Custom");
+    StyleChoices styles(
+        "Styles",
+        {{"Parties", {{"Pool Party", "Pool", "Splash"}, {"Golf", "Golf", "Fore", "Tee at two"}}},
+         {"Other", {{"Custom", "Stripe Black"}}}},
+        "Custom");
     QString name;
-    inModal([&] { name = runProjectWizard(nullptr, *installation, card, {"new", "New", "Name:", true}, &styles); },
-            "new", [&](QWidget &wizard) {
-                EXPECT_TRUE(control(wizard, "Custom").property("checked").toBool());
-                click(wizard, "Pool Party");
-                type(wizard, "name", "taken");
-                click(wizard, "OK");
-                EXPECT_THAT(desktop.takeMessages(), SizeIs(1));
-                EXPECT_EQ(textOf(wizard, "name"), "");
-                EXPECT_TRUE(control(wizard, "name").hasFocus());
+    inModal(
+        [&] {
+            name = runProjectWizard(nullptr, *installation, card, {"new", "New", "Name:", true}, &styles);
+        },
+        "new",
+        [&](QWidget &wizard) {
+            EXPECT_TRUE(control(wizard, "Custom").property("checked").toBool());
+            click(wizard, "Pool Party");
+            type(wizard, "name", "taken");
+            click(wizard, "OK");
+            EXPECT_THAT(desktop.takeMessages(), SizeIs(1));
+            EXPECT_EQ(textOf(wizard, "name"), "");
+            EXPECT_TRUE(control(wizard, "name").hasFocus());
 
-                type(wizard, "name", "Party");
-                screenshot(wizard, "style-wizard");
-                click(wizard, "OK");
-            });
+            type(wizard, "name", "Party");
+            screenshot(wizard, "style-wizard");
+            click(wizard, "OK");
+        });
 
     const Page page = installation->pages(card).get(name);
     EXPECT_THAT((QStringList{page.project, page.theme, page.texts[Page::caption], page.texts[Page::message]}),
