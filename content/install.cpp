@@ -36,7 +36,7 @@ void createFolders(const Folders &folders)
 void install(const QString &root)
 {
     createFolders(Folders(root));
-    Installation::createMissingTables(root);
+    Installation::createTables(root);
 
     Installation installation(root);
     for (const auto step : steps)

@@ -12,9 +12,9 @@ namespace {
 struct Definition {
     enum Kind {
         Empty,
-        Scratch, ///< made anew at every start
         OneRow,
-        OneSecretRow,
+        Stock,   ///< holds none of the user's work
+        Scratch, ///< made anew at every start
     };
 
     template <typename Row>
@@ -32,27 +32,28 @@ struct Definition {
 
 QList<Definition> definitions()
 {
-    QList<Definition> tables{
+    QList<Definition> tables;
+    for (const Product &product : Product::all())
+        tables.append(product.schema);
+    tables += {
         SavedProject::schema,
         UsedPicture::schema,
         DayTexts::schema,
         DayPictures::schema,
         DayCells::schema,
         Theme::schema,
-        Holiday::schema,
-        DateSetEntry::schema,
-        ImportedDate::schema,
         {Settings::schema, Definition::OneRow},
         {PageTexts::schema, Definition::OneRow},
         {MonthNames::schema, Definition::OneRow},
-        {Service::schema, Definition::OneSecretRow},
+        {Service::schema, Definition::OneRow},
+        {Holiday::schema, Definition::Stock},
+        {DateSetEntry::schema, Definition::Stock},
+        {ImportedDate::schema, Definition::Stock},
         {CheckLists::schema(CheckList::PrintProjects), Definition::Scratch},
         {CheckLists::schema(CheckList::DesignerProjects), Definition::Scratch},
         {CheckLists::schema(CheckList::DateSets), Definition::Scratch},
-        CheckLists::schema(CheckList::BackCoverProjects),
+        {CheckLists::schema(CheckList::BackCoverProjects), Definition::Stock},
     };
-    for (const Product &product : Product::all())
-        tables.append(product.schema);
     return tables;
 }
 
@@ -76,17 +77,20 @@ Installation::Installation(const QString &root)
     }
 }
 
-void Installation::createMissingTables(const QString &root)
+void Installation::createTables(const QString &root)
 {
     Database database(Folders(root).data());
-    for (const Definition &table : definitions()) {
-        const bool hasRow = table.kind == Definition::OneRow || table.kind == Definition::OneSecretRow;
-        if (!database.exists(table.name))
-            database.create(table.name, table.defaults.fields(),
-                            QList<Record>(hasRow ? 1 : 0, table.defaults.record()));
-        if (table.kind == Definition::OneSecretRow)
-            keepFromOthers(database.pathOf(table.name));
+    const QList<Definition> tables = definitions();
+    const bool firstTime = !database.exists(tables.last().name); // or the first time was cut short
+
+    for (const Definition &table : tables) {
+        if (database.exists(table.name) || !(firstTime || table.kind == Definition::Stock))
+            continue;
+        const bool hasRow = table.kind == Definition::OneRow;
+        database.create(table.name, table.defaults.fields(),
+                        QList<Record>(hasRow ? 1 : 0, table.defaults.record()));
     }
+    keepFromOthers(database.pathOf(Service::schema.table));
 }
 
 UsedPictures Installation::usedPictures(const QString &project)

@@ -25,8 +25,9 @@ public:
     /// or if one is missing or damaged.
     explicit Installation(const QString &root);
 
-    /// For the content tool: adds the tables that `root`/data lacks, with their single rows.
-    static void createMissingTables(const QString &root);
+    /// For the content tool: makes the tables of a new installation. In an older one it makes only missing
+    /// stock tables, since an empty table in place of the user's would hide the loss.
+    static void createTables(const QString &root);
 
     const Folders &folders() const { return m_folders; }
     /// See Folders::resolve().
