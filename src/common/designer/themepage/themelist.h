@@ -28,6 +28,7 @@ public:
     /// Reads the themes anew. The highlight stays with its theme, if that is still listed.
     void refill();
     void setFilter(const ThemeFilter &filter);
+    const ThemeFilter &filter() const { return m_filter; }
 
     bool lists(ThemeId id) const;
     std::optional<Theme> highlighted() const;

@@ -37,6 +37,9 @@ public:
     /// Edits the highlighted theme, or with none the page's.
     void editFonts();
 
+    /// For an editor that steps through the listed themes.
+    ThemeList &list() const { return *m_list; }
+
 private:
     QLayout *makeList();
     QLayout *makeFilters();
