@@ -60,6 +60,7 @@ void ApplicationWindow::openMainWindow()
     auto *mainWindow = new MainWindow(m_installation, m_products);
     onAction(mainWindow, &MainWindow::maintenanceRequested, this, &ApplicationWindow::maintain);
     setCentralWidget(mainWindow);
+    mainWindow->setFocus();
 }
 
 void ApplicationWindow::maintain()

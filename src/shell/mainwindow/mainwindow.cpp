@@ -56,8 +56,8 @@ MainWindow::MainWindow(Installation &installation, const ProductTable &products,
     layout->addLayout(body, 1);
     layout->addLayout(footer());
 
+    setFocusProxy(m_list);
     refreshList();
-    m_list->setFocus();
 }
 
 bool MainWindow::event(QEvent *event)

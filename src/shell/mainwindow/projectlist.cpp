@@ -40,6 +40,7 @@ void ProjectList::setProjects(const QList<SavedProject> &projects)
     QList<QTreeWidgetItem *> rows;
     for (const SavedProject &project : projects) {
         auto *row = rows.emplace_back(new QTreeWidgetItem({project.name, project.kind}));
+        row->setToolTip(NameColumn, project.name);
         row->setForeground(KindColumn, look::quietInk);
         row->setSizeHint(KindColumn, kindCell);
     }
