@@ -10,12 +10,15 @@
 
 namespace tovalin {
 
+constexpr int readableWidth = 300;
+
 PricePage::PricePage(const Service &service, const QString &page, QWidget *parent)
     : QTextBrowser(parent)
 {
     setObjectName("prices");
     setAccessibleName("Prices");
     setFrameShape(NoFrame);
+    setMinimumWidth(readableWidth);
     setOpenLinks(false);
     setPlaceholderText("Loading the prices . . .");
     onAction(this, &QTextBrowser::anchorClicked, this, &PricePage::follow);
