@@ -62,7 +62,8 @@ void PreviewWindow::addChoice(const Choice &choice, const std::function<void()> 
     onAction(button, &QPushButton::clicked, this, action);
     if (!choice.icon.isEmpty())
         setPicture(*button, stockPicture(m_page.installation, choice.icon));
-    if (m_choices->isEmpty())
+    const bool isFirst = m_choices->isEmpty();
+    if (isFirst)
         setRole(button, Role::Primary);
 
     if (choice.picture.isEmpty()) {
@@ -72,6 +73,8 @@ void PreviewWindow::addChoice(const Choice &choice, const std::function<void()> 
         layout()->setSizeConstraint(QLayout::SetMinimumSize); // a picture gains from more room
     }
     setTabOrder(button, m_close);
+    if (isFirst)
+        button->setFocus();
 }
 
 void PreviewWindow::writeBackTicks() const
