@@ -1,5 +1,7 @@
 #include "platform/imaging/effects.h"
 
+#include "platform/imaging/blankpicture.h"
+
 #include <QTransform>
 #include <QtConcurrentMap>
 
@@ -72,7 +74,7 @@ int greyOf(QRgb colour)
 template <typename Fill>
 QImage byRows(QSize size, Fill fill)
 {
-    QImage result(size, QImage::Format_RGB32);
+    QImage result = blankPicture(size);
     auto *const first = reinterpret_cast<QRgb *>(result.bits());
     const qsizetype width = result.width();
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/files.h"
+#include "platform/imaging/blankpicture.h"
 #include "platform/imaging/cutoff.h"
 
 #include <QBuffer>
@@ -50,8 +51,10 @@ public:
     {
         if (isCutOff(readFile(m_file.fileName())))
             refuse("the file is cut off");
-        QImage picture = m_reader.read();
-        if (picture.isNull())
+
+        // A decoder fills the picture that it is given if that is of the right size and format.
+        QImage picture = m_reader.scaledSize().isValid() ? QImage() : blankPicture(m_reader.size());
+        if (!m_reader.read(&picture))
             refuse("the file is damaged");
         return picture;
     }
