@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "shell/projects/calendarwizards.h"
+#include "wallcal/walldesigner.h"
 
 namespace tovalin {
 namespace {
@@ -16,12 +17,18 @@ void missingDesigner(QWidget *, Installation &, const QString &project)
     throw Error("This version of Tovalin has no designer for " + project + '.');
 }
 
+template <typename Designer>
+void runModal(QWidget *parent, Installation &installation, const QString &project)
+{
+    Designer(installation, project, parent).exec();
+}
+
 } // namespace
 
 ProductTable productTable()
 {
     return {
-        {ProductId::Wall, {runWallWizard, missingDesigner}},
+        {ProductId::Wall, {runWallWizard, runModal<WallDesigner>}},
 
         {ProductId::Annual, {runAnnualWizard, missingDesigner}},
         {ProductId::CdCase, {runCdCaseWizard, missingDesigner}},

@@ -175,13 +175,18 @@ void CaptionBox::restyle()
     fitFont();
 }
 
-/// A single line shrinks until all of it is in view.
+/// The text shrinks until all of it is in view, as it does in print.
 void CaptionBox::fitFont()
 {
+    const QRect area = rect().adjusted(textMargin, 0, -textMargin, 0);
+    const auto fits = [&](const QFont &font) {
+        const QRect needed =
+            QFontMetrics(font).boundingRect(area, m_profile.multiLine ? Qt::TextWordWrap : 0, toPlainText());
+        return needed.width() <= area.width() && needed.height() + textMargin <= area.height();
+    };
+
     QFont font = m_font;
-    const QString line = toPlainText();
-    while (!m_profile.multiLine && font.pixelSize() > smallestPixelSize
-           && QFontMetrics(font).horizontalAdvance(line) > width() - 2 * textMargin)
+    while (font.pixelSize() > smallestPixelSize && !fits(font))
         font.setPixelSize(font.pixelSize() - 1);
     if (font != this->font())
         setFont(font);

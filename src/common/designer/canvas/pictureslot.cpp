@@ -70,6 +70,8 @@ void PictureSlot::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), emptyColor);
 
     if (const QImage &image = picture(); !image.isNull()) {
+        if (!m_filled)
+            painter.fillRect(rect(), image.pixelColor(0, 0)); // the placeholder's own ground
         const Viewport fitted(image.size(), size());
         if (fitted.covers(slotAllowance))
             painter.drawImage(rect(), image, middlePart(image, size()));

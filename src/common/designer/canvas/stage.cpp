@@ -12,7 +12,7 @@ namespace {
 
 constexpr int shadowWidth = 7;
 constexpr QPoint shadowOffset(0, 2);
-constexpr QColor shadowLayer(0, 0, 0, 9);
+constexpr QColor shadowLayer(0, 0, 0, 6);
 
 } // namespace
 
@@ -24,7 +24,7 @@ Stage::Stage(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(shadowWidth, shadowWidth, shadowWidth, shadowWidth);
+    column->setContentsMargins(0, shadowWidth, 0, shadowWidth); // a book needs all of a small screen's width
     column->addStretch();
     column->addStretch();
 }

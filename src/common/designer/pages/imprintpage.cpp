@@ -54,8 +54,7 @@ void setKind(Imprint &imprint, Kind kind)
         imprint.lines = {};
 }
 
-} // namespace
-
+/// The imprint's kind, less the text or picture that it promises and lacks.
 Kind honestKind(const Imprint &imprint)
 {
     const bool hasText = usesText(imprint.kind) && std::ranges::any_of(imprint.lines, isFilled);
@@ -63,6 +62,8 @@ Kind honestKind(const Imprint &imprint)
         return hasText ? Kind::Both : Kind::Picture;
     return hasText ? Kind::Text : Kind::None;
 }
+
+} // namespace
 
 ImprintPage::ImprintPage(PageSession &session, const ImprintPageProfile &profile, QWidget *parent)
     : QWidget(parent)
@@ -170,7 +171,8 @@ void ImprintPage::lowerKind()
 {
     const Imprint stored = m_session.page().imprint;
     Imprint lowered = stored;
-    setKind(lowered, honestKind(stored));
+    setKind(lowered, stored.kind); // a picture alone has no lines, which would otherwise still print
+    lowered.kind = honestKind(lowered);
     if (lowered == stored)
         return;
     Q_EMIT aboutToChangeKind();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/data/rows/page.h"
-
 #include <QWidget>
 
 class QButtonGroup;
@@ -19,9 +17,6 @@ struct ImprintPageProfile {
     bool hasApplyToAll = false;
 };
 
-/// The imprint's kind, less the text or picture that it promises and lacks.
-Imprint::Kind honestKind(const Imprint &imprint);
-
 /// The tool page "Imprint Info": the kind, lines and logo of the current page's imprint, stored as they
 /// change.
 class ImprintPage : public QWidget
@@ -33,7 +28,7 @@ public:
 
     PictureSlot *slot() const { return m_slot; }
 
-    /// Stores the page's honestKind().
+    /// Lowers and stores a kind that promises a text or picture that is missing.
     void lowerKind();
 
 Q_SIGNALS:

@@ -5,10 +5,25 @@
 #include "platform/desktop/look.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tovalin {
+
+namespace {
+
+QPixmap whitened(QPixmap picture)
+{
+    if (picture.hasAlphaChannel()) {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(picture.rect(), Qt::white);
+    }
+    return picture;
+}
+
+} // namespace
 
 QPushButton *commandButton(const Installation &installation, const Command &command)
 {
@@ -16,10 +31,11 @@ QPushButton *commandButton(const Installation &installation, const Command &comm
     QPushButton *button = pushButton(command.objectName, command.caption);
     button->setToolTip(command.tip);
     if (!command.picture.isEmpty()) {
-        button->setIcon(stockPicture(installation, "images\\" + command.picture));
+        const QPixmap picture = stockPicture(installation, "images\\" + command.picture);
+        button->setIcon(command.isPrimary ? whitened(picture) : picture);
         button->setIconSize(pictureSize);
     }
-    return button;
+    return command.isPrimary ? setRole(button, Role::Primary) : button;
 }
 
 QVBoxLayout *pageColumn(QWidget *page)

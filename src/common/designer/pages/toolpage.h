@@ -19,6 +19,7 @@ struct Command {
     QString caption;
     QString tip;
     QString picture; ///< a file of the stock pictures
+    bool isPrimary = false;
 };
 
 QPushButton *commandButton(const Installation &installation, const Command &command);

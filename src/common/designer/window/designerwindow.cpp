@@ -29,6 +29,7 @@ constexpr QSize roomySize(1280, 820);
 constexpr QSize titleBar(0, 30);
 constexpr int gap = 6;
 constexpr int toolsWidth = 256;
+constexpr int leastPicturesWidth = 226;
 
 } // namespace
 
@@ -98,7 +99,9 @@ void DesignerWindow::arrange()
     }
     columns->addLayout(page, 3);
     columns->addWidget(m_pictures, 2);
-    m_pictures->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+    // Whatever the column holds, the page must not move when an edit begins.
+    m_pictures->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    m_pictures->setMinimumWidth(leastPicturesWidth);
 
     auto *whole = new QVBoxLayout(this);
     whole->setContentsMargins(gap, gap, gap, gap);

@@ -1,0 +1,74 @@
+#include "wallcal/hangingcalendar.h"
+
+#include "common/controls/picturecontrols.h"
+#include "common/data/rows/page.h"
+#include "common/designer/canvas/pagecanvas.h"
+#include "common/designer/canvas/samplemonth.h"
+#include "common/layouts/pagelayout.h"
+#include "wallcal/binding.h"
+
+#include <QVBoxLayout>
+
+namespace tovalin {
+
+namespace {
+
+constexpr int coverLoopsAbove = 8; ///< how far the loops stand out over the cover
+constexpr int monthLoopsAbove = 9; ///< how far they reach into the photo page
+constexpr int seam = 4;
+constexpr QMargins datePageMargins(16, 14, 16, 0);
+
+SampleMonthProfile dateStrip()
+{
+    return {.weekdays = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+            .heading = {.height = 40, .textSize = 24},
+            .weekdayBar = {.height = 20, .textSize = 10},
+            .week = {.height = 46, .textSize = 12},
+            .dayAlignment = Qt::AlignLeft | Qt::AlignTop,
+            .hasGrid = true,
+            .barIsOptional = true};
+}
+
+} // namespace
+
+HangingCalendar::HangingCalendar(const Installation &installation, QWidget *parent)
+    : QWidget(parent)
+    , m_canvas(new PageCanvas(installation, {wallLayouts(), {calendarCaption()}}, this))
+    , m_datePage(new Paper(installation, this))
+    , m_month(new SampleMonth(dateStrip()))
+{
+    m_datePage->setObjectName("dateStrip");
+    auto *datePage = new QVBoxLayout(m_datePage);
+    datePage->setContentsMargins(datePageMargins);
+    datePage->addWidget(m_month);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, coverLoopsAbove, 0, 0);
+    column->setSpacing(seam);
+    column->addWidget(m_canvas);
+    column->addWidget(m_datePage);
+
+    const QSize page = m_canvas->size();
+    m_coverBinding =
+        new Binding(stockPicture(installation, "images\\bindercover.gif"), 0, page.width(), this);
+    m_monthBinding = new Binding(stockPicture(installation, "images\\bindersingle.gif"),
+                                 coverLoopsAbove + page.height() - monthLoopsAbove, page.width(), this);
+}
+
+void HangingCalendar::showPage(const Page &page, const Theme &theme)
+{
+    const bool isCover = page.number == Page::frontCoverNumber;
+    m_canvas->showPage(page, theme);
+    m_coverBinding->setVisible(isCover);
+    m_monthBinding->setVisible(!isCover);
+    m_datePage->setVisible(!isCover);
+    if (isCover)
+        return;
+
+    m_datePage->setBackground(theme);
+    m_month->setTheme(theme);
+    m_month->setHeading(englishMonthName(page.number) + ' '
+                        + QString::number(page.start.yearOf(page.number)));
+}
+
+} // namespace tovalin

@@ -1,0 +1,215 @@
+#include "wallcal/walldesigner.h"
+
+#include "common/controls/picturecontrols.h"
+#include "common/data/installation.h"
+#include "common/data/placeholders.h"
+#include "common/designer/canvas/samplemonth.h"
+#include "common/designer/canvas/stage.h"
+#include "common/designer/editing/slotedit.h"
+#include "common/designer/frame/framedialog.h"
+#include "common/designer/pages/datespage.h"
+#include "common/designer/pages/imprintpage.h"
+#include "common/designer/tools/toolbuttons.h"
+#include "common/designer/window/designerhead.h"
+#include "common/layouts/datepagelayout.h"
+#include "order/approvaldialog.h"
+#include "platform/desktop/actions.h"
+#include "platform/desktop/desktop.h"
+#include "preview/previews.h"
+#include "wallcal/backcoverchooser.h"
+#include "wallcal/hangingcalendar.h"
+#include "wallcal/wallprofile.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tovalin {
+
+namespace {
+
+constexpr int january = 1;
+constexpr int backCoverSlot = 1;
+constexpr QSize datePagePictureSize(116, 92);
+
+Command editDatesCommand(const QString &objectName)
+{
+    return {objectName, "  Edit Dates", "Edit Dates", "editbutton.bmp"};
+}
+
+} // namespace
+
+WallDesigner::WallDesigner(Installation &installation, const QString &project, QWidget *parent)
+    : DesignerWindow(installation, project, wallProfile(), parent)
+{
+    addPages();
+    addDatePageLayout();
+    addCommands();
+
+    m_dates = new DatesPage(installation, session().project(),
+                            {" Check Which Date Sets to Print ", editDatesCommand("editDatesOnPage")});
+    onAction(m_dates, &DatesPage::editDatesClicked, this, &WallDesigner::editDates);
+    tools().addTab(m_dates, "Dates");
+    m_imprint = addImprintPage({.sampleLink = "Enlarge", .showsSample = true, .hasApplyToAll = true});
+
+    turnTo(session().page().start.month);
+}
+
+void WallDesigner::addPages()
+{
+    m_calendar = new HangingCalendar(installation());
+    stage().add(m_calendar);
+    connectCanvas(m_calendar->canvas());
+    onAction(m_calendar->month(), &SampleMonth::dayNumberClicked, this, &WallDesigner::pickDayNumberColor);
+
+    m_backCover = new BackCoverChooser(session());
+    stage().add(m_backCover);
+    for (PictureSlot *slot : m_backCover->slots())
+        connectSlot(slot, [this] { return session().photoSlot(backCoverSlot); });
+    onAction(m_backCover, &BackCoverChooser::aboutToChangeKind, this, &WallDesigner::cancelEdit);
+    onAction(m_backCover, &BackCoverChooser::editTextsClicked, this, &WallDesigner::editBackCoverTexts);
+    onAction(m_backCover, &BackCoverChooser::backgroundPictureClicked, this,
+             &WallDesigner::chooseBackCoverPicture);
+}
+
+void WallDesigner::addDatePageLayout()
+{
+    m_datePageLayout = new PictureButton({}, "Date page layout");
+    m_datePageLayout->setObjectName("datePageLayout");
+    m_datePageLayout->setFixedSize(datePagePictureSize);
+    QPushButton *edit = pushButton("editDatePageLayout", "Edit");
+
+    auto *choice = new QWidget;
+    auto *row = new QHBoxLayout(choice);
+    row->setContentsMargins({});
+    for (QAbstractButton *button : QList<QAbstractButton *>{m_datePageLayout, edit}) {
+        onAction(button, &QAbstractButton::clicked, this, &WallDesigner::chooseDatePageLayout);
+        row->addWidget(button, 0, Qt::AlignCenter);
+    }
+    layoutPage().layout()->addWidget(pageHeading("Date Page Layout for Calendar"));
+    layoutPage().layout()->addWidget(choice);
+}
+
+void WallDesigner::addCommands()
+{
+    head().addStart();
+    m_editDates = addCommand(editDatesCommand("editDates"), [this] { editDates(); });
+    addCommand({"editFonts", "  Edit Fonts", "Edit Fonts", "editbutton.bmp"}, [this] { editFonts(); });
+    addCommand({"preview", "Preview", "Preview Calendar", "picturesetes.gif"}, [this] { preview(); });
+    addCommand({.objectName = "order",
+                .caption = "  Order",
+                .tip = "Order Calendar",
+                .picture = "shoppingcart.bmp",
+                .isPrimary = true},
+               [this] { order(); });
+}
+
+void WallDesigner::showPage()
+{
+    const bool isBackCover = session().number() == Page::backCoverNumber;
+    (isBackCover ? static_cast<QWidget *>(m_calendar) : m_backCover)->hide();
+    if (isBackCover) {
+        m_backCover->showPage();
+        m_backCover->show();
+    } else {
+        m_calendar->showPage(session().page(), session().theme());
+        m_calendar->show();
+    }
+
+    // The cover's row keeps the code that it was made with.
+    const DatePageLayout *layout = findDatePageLayout(session().page(january).datePageLayout);
+    if (layout && std::exchange(m_shownDatePageLayout, layout) != layout) {
+        m_datePageLayout->setPicture(stockPicture(installation(), layout->picture()));
+        m_datePageLayout->setToolTip(layout->name);
+    }
+}
+
+void WallDesigner::pageEntered()
+{
+    const int number = session().number();
+    const bool isMonth = number != Page::frontCoverNumber && number != Page::backCoverNumber;
+    for (QWidget *page : QList<QWidget *>{m_dates, m_imprint}) {
+        if (!isMonth && tools().currentWidget() == page)
+            tools().setCurrentWidget(&layoutPage());
+        tools().setTabEnabled(tools().indexOf(page), isMonth);
+    }
+    m_editDates->setEnabled(isMonth);
+    layoutPage().setChoosable(number != Page::backCoverNumber);
+    if (isMonth)
+        m_imprint->lowerKind();
+}
+
+/// Warns of a start that lies in the past.
+void WallDesigner::opened()
+{
+    const CalendarStart start = session().page().start;
+    const QDate today = desktop().today();
+    if (start.year < today.year()) {
+        desktop().showMessage(this,
+                              {"Check starting year",
+                               "Your calendar's starting year is earlier than the current year. You may "
+                               "want to choose a different starting year."});
+    } else if (start.year == today.year() && start.month < today.month()) {
+        desktop().showMessage(this,
+                              {"Check starting month",
+                               "The first month(s) of your calendar have elapsed. You may want to choose a "
+                               "different starting month."});
+    }
+}
+
+void WallDesigner::editTheme(ThemeId, bool)
+{
+    // TODO: run the calendar theme editor.
+}
+
+void WallDesigner::editDates()
+{
+    tools().setCurrentWidget(m_dates);
+    // TODO: run the date editor.
+}
+
+void WallDesigner::chooseDatePageLayout()
+{
+    // TODO: run the date-page layout dialog.
+    session().refresh();
+}
+
+void WallDesigner::editBackCoverTexts(BackCover)
+{
+    // TODO: run the editor of the back cover's texts.
+}
+
+void WallDesigner::chooseBackCoverPicture()
+{
+    if (isEditing())
+        return;
+    const EditedSlot slot = session().photoSlot(backCoverSlot);
+    const auto record = [slot] { slot.store(slot.projectPicture); };
+    if (auto *dialog =
+            FrameDialog::openOver(this, installation(), frames::single(), slot.projectPicture, record))
+        connect(dialog, &FrameDialog::saved, &session(), &PageSession::refresh);
+}
+
+void WallDesigner::preview()
+{
+    m_dates->storeTicks();
+    openPreview(this, installation(), ProductId::Wall, session().project(), session().number());
+}
+
+void WallDesigner::order()
+{
+    const auto cover =
+        installation().pages(session().product()).find(session().project(), Page::frontCoverNumber);
+    const Message bareCover{"Cover Image",
+                            "There is currently no image on your cover page. Click OK to continue anyway.",
+                            Message::Icon::Information, Message::Buttons::OkCancel};
+    if (!(cover && holdsPicture(cover->pictures.front())) && !desktop().showMessage(this, bareCover))
+        return;
+
+    m_dates->storeTicks();
+    askForApproval(installation(), {OrderKind::Wall, session().project()}, this);
+}
+
+} // namespace tovalin

@@ -1,0 +1,90 @@
+#include "support/driving/designers.h"
+
+#include "common/designer/canvas/pictureslot.h"
+#include "common/designer/pages/choicelist.h"
+
+#include <QTabBar>
+
+namespace tovalin::test {
+
+namespace {
+
+QList<PictureSlot *> visibleSlots(const QWidget &canvas)
+{
+    QList<PictureSlot *> slots = canvas.findChildren<PictureSlot *>();
+    slots.removeIf(
+        [](const PictureSlot *slot) { return !slot->isVisible() || !slot->objectName().startsWith("slot"); });
+    return slots;
+}
+
+} // namespace
+
+QString currentPageTab(const QWidget &designer)
+{
+    const auto &tabs = control<QTabBar>(designer, "pageTabs");
+    return tabs.tabText(tabs.currentIndex());
+}
+
+void chooseLayout(QWidget &designer, const QString &code)
+{
+    openTab(designer, "Layouts");
+    const bool isInFirstList = itemsOf(designer, "layoutList").contains(code);
+    pick(designer, isInFirstList ? "layoutList" : "layoutList2", code);
+}
+
+void chooseTheme(QWidget &designer, const QString &name)
+{
+    openTab(designer, "Themes");
+    pick(designer, "themeList", name);
+}
+
+QString highlighted(const QWidget &designer, const QString &list)
+{
+    const auto &choices = control<ChoiceList>(designer, list);
+    return choices.marked() < 0 ? QString() : choices.item(choices.marked())->text();
+}
+
+QWidget &slotOf(const QWidget &canvas, int number)
+{
+    return control(canvas, QString("slot%1").arg(number));
+}
+
+QList<QRect> slotRects(const QWidget &canvas)
+{
+    QList<QRect> rects;
+    for (const PictureSlot *slot : visibleSlots(canvas))
+        rects << slot->geometry();
+    return rects;
+}
+
+int fillSlots(QWidget &designer, const QWidget &canvas, int first)
+{
+    const QStringList pictures = listedPictures(designer);
+    for (PictureSlot *slot : visibleSlots(canvas))
+        placePicture(designer, pictures.at(first++ % pictures.size()), *slot);
+    return first;
+}
+
+void toggleTick(const QWidget &designer, const QString &list, const QString &entry)
+{
+    constexpr int middleOfBox = 9;
+    auto &ticks = control<QListWidget>(designer, list);
+    const QListWidgetItem *item = ticks.findItems(entry, Qt::MatchExactly).value(0);
+    if (!item)
+        throw Error(QString(R"(No entry "%1" in %2)").arg(entry, list));
+    ticks.scrollToItem(item);
+    clickAt(*ticks.viewport(), {middleOfBox, ticks.visualItemRect(item).center().y()});
+}
+
+QStringList tickedItems(const QWidget &designer, const QString &list)
+{
+    const auto &ticks = control<QListWidget>(designer, list);
+    QStringList names;
+    for (int row = 0; row < ticks.count(); ++row) {
+        if (ticks.item(row)->checkState() == Qt::Checked)
+            names << ticks.item(row)->text();
+    }
+    return names;
+}
+
+} // namespace tovalin::test

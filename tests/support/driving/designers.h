@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/driving/pictures.h"
+#include "support/driving/windows.h"
+
+// Drives the designer of any product. `canvas` is a page canvas, or a designer that shows only one.
+// A page is turned to with `openTab(designer, "Mar")`, a caption typed with `type(canvas, "caption", text)`.
+
+namespace tovalin::test {
+
+/// The text of the page tab that is in front.
+QString currentPageTab(const QWidget &designer);
+
+/// Opens "Layouts" and clicks the picture of the layout with this code.
+void chooseLayout(QWidget &designer, const QString &code);
+
+/// Opens "Themes" and clicks the theme.
+void chooseTheme(QWidget &designer, const QString &name);
+
+/// The highlighted entry of "layoutList" or "themeList"; empty if there is none.
+QString highlighted(const QWidget &designer, const QString &list);
+
+/// `number` counts from 1.
+QWidget &slotOf(const QWidget &canvas, int number);
+
+/// Where the visible slots lie on their page, in slot order.
+QList<QRect> slotRects(const QWidget &canvas);
+
+/// Drags a listed picture into every visible slot and saves it. Starts with the browser's picture number
+/// `first`, goes round, and returns the number at which to go on.
+int fillSlots(QWidget &designer, const QWidget &canvas, int first = 0);
+
+/// Clicks the tick box of an entry in a check list.
+void toggleTick(const QWidget &designer, const QString &list, const QString &entry);
+
+/// The entries of a check list that are ticked.
+QStringList tickedItems(const QWidget &designer, const QString &list);
+
+} // namespace tovalin::test
