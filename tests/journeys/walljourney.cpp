@@ -1,0 +1,180 @@
+#include "journey.h"
+
+#include "common/layouts/pagelayout.h"
+#include "platform/core/files.h"
+#include "support/pdf.h"
+
+#include <QDir>
+
+using namespace testing;
+
+namespace tovalin::test {
+namespace {
+
+struct Design {
+    int page;
+    QString tab, layout, theme, caption;
+    QStringList retouching; ///< buttons of the editing panel, for the first picture
+    QString lettering;
+};
+
+// In the order in which they print.
+const QList<Design> designs{
+    {0, "Cov", "A1", "Navy", "Our Year Outdoors"},
+    {9, "Sep", "B4", "Walnut", "Back to the hills", {"zoomInCoarse", "zoomInCoarse", "panFastLeft"}},
+    {10, "Oct", "E6", "Thanksgiving", "Nine October days"},
+    {11, "Nov", "A3", "Soft Cream", "Großmutters Garten", {"Sepia"}},
+    {12, "Dec", "A2", "Snowflake", "Season's greetings", {}, "Happy holidays!"},
+    {1, "Jan", "B3", "Tuxedo", "A new leaf", {"B / W"}},
+    {2, "Feb", "A6", "Sweethearts", "The two of us", {"Rotate"}},
+    {3, "Mar", "C7", "Grass", "First green", {"Flip H"}},
+    {4, "Apr", "A9", "Lagoon", "Rain and shine"},
+    {5, "May", "C3", "Buttercup", "In full bloom"},
+    {6, "Jun", "D5", "Simply White", "Long evenings"},
+    {7, "Jul", "A1", "Pool", "By the water", {"Lighten"}},
+    {8, "Aug", "C6", "White Marble", "Holiday snaps"},
+};
+
+class WallJourney : public Journey
+{
+protected:
+    WallJourney()
+        : Journey({.name = "wall",
+                   .product = ProductId::Wall,
+                   .tab = "Photo Calendars",
+                   .createButton = "createWall",
+                   .wizard = "snewcalendar",
+                   .designer = "picalendarwall",
+                   .uploadWindow = "uploadwall2"})
+    {
+    }
+
+    void designPage(QWidget &designer, const Design &design)
+    {
+        openTab(designer, design.tab);
+        chooseTheme(designer, design.theme);
+        chooseLayout(designer, design.layout);
+        m_nextPhoto = fillSlots(designer, designer, m_nextPhoto);
+
+        if (!design.retouching.isEmpty() || !design.lettering.isEmpty()) {
+            click(slotOf(designer, 1));
+            for (const QString &button : design.retouching)
+                click(designer, button);
+            zoomToCover(designer);
+            if (!design.lettering.isEmpty())
+                writeOnPicture(designer, design.lettering);
+            photograph(designer, "editing-" + design.tab);
+            click(designer, "savePicture");
+        }
+        type(designer, "caption", design.caption + '\n');
+        m_looks[design.tab] = control(designer, "canvas").grab().toImage();
+    }
+
+    void addImprint(QWidget &designer)
+    {
+        openTab(designer, "Imprint Info");
+        click(designer, "Text and Image");
+        type(designer, "imprintLine1", "The Hartley Family");
+        type(designer, "imprintLine2", "12 Orchard Lane");
+        placePicture(designer, listedPictures(designer).last(), control(designer, "imprintSlot"));
+        click(designer, "Apply To All");
+        photograph(designer, "imprint");
+    }
+
+    void addBackCover(QWidget &designer)
+    {
+        openTab(designer, "Back");
+        chooseTheme(designer, "Navy");
+        click(designer, "Annual Calendar 1 Photo in Middle");
+        placePicture(designer, listedPictures(designer).first(), control(designer, "backCoverYearSlot"));
+        photograph(designer, "back-cover");
+    }
+
+    void expectPageAsItWasLeft(QWidget &designer, const Design &design)
+    {
+        SCOPED_TRACE(design.tab);
+        openTab(designer, design.tab);
+        EXPECT_EQ(highlighted(designer, "layoutList"), design.layout);
+        EXPECT_EQ(highlighted(designer, "themeList"), design.theme);
+        EXPECT_EQ(textOf(designer, "caption"), design.caption);
+        EXPECT_LT(worstDifference(m_looks[design.tab], control(designer, "canvas").grab().toImage()),
+                  sameLook);
+        photograph(designer, design.tab);
+    }
+
+    void previewMonth(QWidget &designer, const QString &tab)
+    {
+        openTab(designer, tab);
+        inModal([&] { click(designer, "preview"); }, "printwallcalendar",
+                [&](QWidget &window) {
+                    photograph(window);
+                    preview(window, "previewPhotoPage", "photo-page");
+                    preview(window, "previewDatePage", "date-page");
+                });
+    }
+
+    /// The cover is page 1, and every month's photo page is followed by its date page.
+    void expectPrinted(const Pdf &pdf, qsizetype position)
+    {
+        const Design &design = designs[position];
+        SCOPED_TRACE(design.tab);
+        const int sheet = std::max(1, int(2 * position));
+        const Page page = pages().at(design.page);
+        const QList<QByteArray> printed = pdf.jpegs(sheet);
+        for (int slot = 0; slot < wallLayouts().find(design.layout)->slots.size(); ++slot)
+            EXPECT_TRUE(printed.contains(readFile(installation->resolve(page.pictures.at(slot)))))
+                << slot + 1;
+        EXPECT_THAT(pdf.text(sheet), HasText(design.caption.section(' ', 0, 0).left(3)));
+        if (design.page != Page::frontCoverNumber) {
+            EXPECT_THAT(pdf.text(sheet + 1), AllOf(HasText(design.tab), HasText("Hartle")));
+        }
+    }
+
+private:
+    int m_nextPhoto = 0;
+    QMap<QString, QImage> m_looks;
+};
+
+TEST_F(WallJourney, FromTheWizardToThePrintService)
+{
+    createProject(
+        "Hartley 2028",
+        [](QWidget &wizard) {
+            pick(wizard, "month", "September");
+            type(wizard, "year", "2027");
+        },
+        [&](QWidget &designer) {
+            for (const Design &design : designs)
+                designPage(designer, design);
+            addImprint(designer);
+            addBackCover(designer);
+        });
+    EXPECT_THAT(QDir(installation->resolve("ProjectImages")).entryList({"*orig*"}), IsEmpty());
+
+    restart();
+    reopenProject([&](QWidget &designer) {
+        EXPECT_EQ(currentPageTab(designer), "Sep");
+        EXPECT_EQ(textOf(designer, "imprintLine1"), "The Hartley Family");
+        for (const Design &design : designs)
+            expectPageAsItWasLeft(designer, design);
+        click(designer, "Hide Used Images");
+        EXPECT_THAT(listedPictures(designer), IsEmpty());
+        click(designer, "Show All");
+        EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+
+        previewMonth(designer, "Sep");
+        order(designer, "order", "100200");
+    });
+
+    const QString file = installation->resolve("..\\pdf\\100200.Hartley 2028.Pdf");
+    EXPECT_TRUE(readFile(file) == readFile(service.path("100200.Hartley 2028_208.pdf")));
+    EXPECT_FALSE(Pdf(file).isSound()) << "it opens without its password";
+    const Pdf pdf(file, PracticeService::pdfPassword);
+    EXPECT_EQ(pdf.pageSizes(), QList<QSizeF>(27, {812.88, 632.88}));
+    EXPECT_THAT(pdf.embeddedFonts(), Not(IsEmpty()));
+    for (qsizetype position = 0; position < designs.size(); ++position)
+        expectPrinted(pdf, position);
+}
+
+} // namespace
+} // namespace tovalin::test
