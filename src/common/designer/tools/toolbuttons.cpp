@@ -19,9 +19,10 @@ QToolButton *toolButton(const Installation &installation, const ToolFace &face)
     button->setText(QString(face.caption).replace('&', "&&"));
     button->setToolTip(face.tip);
     button->setAccessibleName(face.spokenName);
-    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    button->setMinimumHeight(leastHeight);
-    if (!face.picture.isEmpty()) {
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (face.picture.isEmpty()) {
+        button->setMinimumHeight(leastHeight);
+    } else {
         setPicture(*button, stockPicture(installation, "images\\" + face.picture));
         button->setToolButtonStyle(face.caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                           : Qt::ToolButtonTextUnderIcon);
