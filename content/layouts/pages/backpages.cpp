@@ -16,6 +16,7 @@ const QString picture = "cwallimages.wl_img1";
 struct Section {
     QString heading;
     QList<std::pair<QString, QString>> entries;
+    double labelWidth = 0.45;
 };
 
 constexpr double lineHeight = 0.285;
@@ -44,7 +45,7 @@ void section(Draft &draft, QRectF &column, const Section &section)
         draft.line(line.bottomLeft(), line.bottomRight());
         line = inset(line, 0.04, 0.01);
         if (!label.isEmpty())
-            draft.label(label, takeLeft(line, label.size() > 4 ? 1.0 : 0.45), {8, true, colour::softInk})
+            draft.label(label, takeLeft(line, section.labelWidth), {8, true, colour::softInk})
                 .aligned(Qt::AlignLeft);
         draft.field("days." + field, line, {9, false, colour::ink}).aligned(Qt::AlignLeft);
     }
@@ -66,24 +67,16 @@ void block(Draft &draft, const QString &field, const QRectF &box)
     draft.line(box.bottomLeft(), box.bottomRight());
 }
 
-const Section services{"Directory",
-                       {{"Emergency", "emergency"},
-                        {"Doctor", "doctor"},
-                        {"Dentist", "dentist"},
-                        {"Veterinarian", "vet"},
-                        {"School", "school"},
-                        {"Neighbor", "neighbor"},
-                        {"Neighbor", "neighbor2"},
-                        {"Baby Sitter", "babysitter"},
-                        {"Baby Sitter", "babysitte2"},
-                        {"Day Care", "daycare"},
-                        {"Place of Worship", "church"},
-                        {"Movie Theater", "movie"},
-                        {"Library", "library"},
-                        {"Auto Mechanic", "mechanic"},
-                        {"HVAC", "hvac"},
-                        {"Barber", "barber"},
-                        {"Hair Stylist", "hair"}}};
+// clang-format off
+const Section services{"Directory", {
+    {"Emergency", "emergency"},    {"Doctor", "doctor"},          {"Dentist", "dentist"},
+    {"Veterinarian", "vet"},       {"School", "school"},          {"Neighbor", "neighbor"},
+    {"Neighbor", "neighbor2"},     {"Baby Sitter", "babysitter"}, {"Baby Sitter", "babysitte2"},
+    {"Day Care", "daycare"},       {"Place of Worship", "church"}, {"Movie Theater", "movie"},
+    {"Library", "library"},        {"Auto Mechanic", "mechanic"}, {"HVAC", "hvac"},
+    {"Barber", "barber"},          {"Hair Stylist", "hair"},
+}, 1.0};
+// clang-format on
 
 } // namespace
 
@@ -143,7 +136,7 @@ Layout textBackPage()
 {
     Draft draft(wallPaper);
     const QRectF text = belowHeading(draft, std::bind_front(&Draft::field, &draft, "days.header1"));
-    draft.field("days.column0", text, type::body.times(1.25)).aligned(Qt::AlignLeft | Qt::AlignTop);
+    draft.field("days.column0", text.adjusted(0, 0.1, 0, 0), type::body.times(1.6)).aligned(Qt::AlignLeft | Qt::AlignTop);
     return draft.layout("backcovertext");
 }
 
@@ -154,7 +147,7 @@ Layout threeColumnBackPage()
     for (int column = 0; column < columns.count(); ++column) {
         QRectF box = columns.cell(column);
         draft.rectangle(takeTop(box, 0.025, 0.18), colour::accent);
-        draft.field(QString("days.column%1").arg(column + 1), box, type::body.times(1.1))
+        draft.field(QString("days.column%1").arg(column + 1), box, type::body.times(1.35))
             .aligned(Qt::AlignLeft | Qt::AlignTop);
     }
     return draft.layout("backcover3column");

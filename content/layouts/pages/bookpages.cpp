@@ -12,14 +12,25 @@ namespace {
 const QString pictures = "cbook.it_img";
 constexpr QRectF paper{0, 0, 11, 8.5};
 
-/// Ends a caption's box above the next photo, and soon after the foot of the page, where on screen it runs
-/// on.
-QRect trimmed(QRect caption, const PageLayout &layout)
+/// The slot from whose foot the caption hangs. Null for one beside a photo, or on it.
+const QRect *slotAbove(const QRect &caption, const PageLayout &layout)
+{
+    constexpr int reach = 25;
+    const auto found = std::ranges::find_if(layout.slots, [&](const QRect &slot) {
+        return slot.bottom() <= caption.top() && slot.contains(caption.center().x(), caption.top() - reach);
+    });
+    return found == layout.slots.end() ? nullptr : &*found;
+}
+
+/// On screen a caption's box may touch the photos above and below it, and run on past the foot of the page.
+QRect tidied(QRect caption, const PageLayout &layout)
 {
     constexpr int gap = 5;
     constexpr int twoLines = 20;
     if (caption.bottom() > layout.page.height())
         caption.setHeight(twoLines);
+    if (const QRect *slot = slotAbove(caption, layout))
+        caption.moveTop(std::max(caption.top(), slot->bottom() + 1 + gap));
     for (const QRect &slot : layout.slots) {
         if (slot.top() > caption.top() && slot.adjusted(0, -gap, 0, 0).intersects(caption))
             caption.setBottom(slot.top() - gap);
@@ -27,24 +38,21 @@ QRect trimmed(QRect caption, const PageLayout &layout)
     return caption;
 }
 
-/// A caption hangs from the photo above it; beside a photo or on one, it is centred.
-bool hangsFromPhoto(const QRect &caption, const PageLayout &layout)
+/// The fewer captions share a page, the larger they are.
+double textScale(const PageLayout &layout)
 {
-    constexpr int reach = 25;
-    return std::ranges::any_of(layout.slots, [&](const QRect &slot) {
-        return slot.bottom() <= caption.top() && slot.contains(caption.center().x(), caption.top() - reach);
-    });
+    return layout.captions.size() == 1 ? 1.7 : layout.captions.size() <= 4 ? 1.35 : 1.1;
 }
 
 } // namespace
 
 Arrangement arrangeBookPage(const PageLayout &layout)
 {
-    PageLayout tidied = layout;
-    for (QRect &caption : tidied.captions)
-        caption = trimmed(caption, layout);
+    PageLayout onPaper = layout;
+    for (QRect &caption : onPaper.captions)
+        caption = tidied(caption, layout);
     // A page may be bound at either side.
-    return arrange(tidied, {paper.size(), paper.size(), inset(paper, layout.fullBleed ? 0.45 : 0.65, 0.5)});
+    return arrange(onPaper, {paper.size(), paper.size(), paper.adjusted(0.6, 0.7, -0.6, -0.4)});
 }
 
 Layout bookPage(const PageLayout &layout)
@@ -58,8 +66,8 @@ Layout bookPage(const PageLayout &layout)
         const QRectF box = inset(arrangement.captions[i], 0.05, 0.02);
         draft
             .field(QString("cbook.caption%1").arg(i + 1), box,
-                   type::caption.times(layout.captions.size() > 4 ? 1.05 : 1.3))
-            .aligned(hangsFromPhoto(layout.captions[i], layout) ? Qt::AlignTop : Qt::AlignCenter)
+                   type::caption.times(textScale(layout)))
+            .aligned(slotAbove(layout.captions[i], layout) ? Qt::AlignTop : Qt::AlignCenter)
             .platedWhen(photoBehind(box, pictures, arrangement));
     }
     return draft.layout(layout.reportName);

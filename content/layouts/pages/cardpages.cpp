@@ -12,12 +12,22 @@ namespace {
 const QString pictures = "ccard.it_img";
 const QString message = "ccard.messagetex";
 
-/// On screen the title's box runs on beneath the message; on paper it ends above the message's panel.
-QRect titleAbovePanel(const PageLayout &layout)
+/// On screen the title's box runs on beneath the message, whose panel may touch the photos beside it.
+PageLayout tidied(PageLayout layout)
 {
-    const QRect &panel = layout.messagePanel;
-    const int top = layout.captions.first().top();
-    return {panel.left(), top, panel.width(), panel.top() - top - 2};
+    constexpr int gap = 10;
+    QRect &panel = layout.messagePanel;
+    for (const QRect &slot : std::as_const(layout.slots)) {
+        if (layout.fullBleed || !slot.adjusted(-gap, 0, gap, 0).intersects(panel))
+            continue;
+        if (slot.left() < panel.left())
+            panel.setLeft(slot.right() + gap);
+        else
+            panel.setRight(slot.left() - gap);
+    }
+    const int top = layout.captions.first().top() + 1;
+    layout.captions = {{panel.left(), top, panel.width(), panel.top() - top - 3}};
+    return layout;
 }
 
 } // namespace
@@ -25,10 +35,7 @@ QRect titleAbovePanel(const PageLayout &layout)
 Arrangement arrangeCard(const PageLayout &layout)
 {
     const QRectF paper({}, layout.isLandscape() ? QSizeF(7.05, 5.05) : QSizeF(5.05, 7.05));
-    PageLayout tidied = layout;
-    tidied.captions = {titleAbovePanel(layout)};
-    Arrangement arrangement =
-        arrange(tidied, {paper.size(), paper.size(), inset(paper, layout.fullBleed ? 0.2 : 0.32)});
+    Arrangement arrangement = arrange(tidied(layout), {paper.size(), paper.size(), inset(paper, layout.fullBleed ? 0.2 : 0.32)});
     const QRectF &panel = arrangement.messagePanel;
     arrangement.captions.append(inset(panel, 0.12, std::min(0.12, panel.height() * 0.06)));
     return arrangement;
@@ -40,7 +47,7 @@ Layout cardPage(const PageLayout &layout)
     const QRectF &title = arrangement.captions[0];
     const QRectF &panel = arrangement.messagePanel;
     const QString onPhoto = photoBehind(panel, pictures, arrangement);
-    const bool isTall = panel.height() > 1.5;
+    const bool isRoomy = panel.height() > 1.5 && panel.width() > 3;
 
     Draft draft(arrangement.paper);
     background(draft);
@@ -51,9 +58,9 @@ Layout cardPage(const PageLayout &layout)
         .rounded(0.1)
         .when(option::messagePanel)
         .when(message + " <> \"\"");
-    draft.field("ccard.headertext", title, type::cardTitle.times(1.4))
+    draft.field("ccard.headertext", title, type::cardTitle.times(1.6))
         .platedWhen(photoBehind(title, pictures, arrangement));
-    draft.field(message, arrangement.captions[1], type::cardMessage.times(isTall ? 1.4 : 1.2))
+    draft.field(message, arrangement.captions[1], type::cardMessage.times(isRoomy ? 1.55 : 1.2))
         .platedWhen(onPhoto.isEmpty() ? onPhoto : onPhoto + " and not " + option::messagePanel);
     return draft.layout(layout.reportName);
 }

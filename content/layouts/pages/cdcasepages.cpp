@@ -59,9 +59,12 @@ Layout cdCasePage(const PageLayout &layout)
         draft.field(caption, parts.caption, type::caption.times(0.75)).platedWhen(onPhoto);
     });
     draft.when("not pickedmonthnumber", [&] {
-        QRectF rest = inset(foot, 0.1, 0.25);
-        draft.field("startyear", takeTop(rest, 0.9, 0.05), type::year.times(1.7)).platedWhen(onPhoto);
-        draft.field(caption, rest, type::caption.times(1.3)).aligned(Qt::AlignTop).platedWhen(onPhoto);
+        // On a photo the title keeps low and small, to hide little of it.
+        const double scale = onPhoto.isEmpty() ? 1 : 0.55;
+        QRectF rest = inset(foot, 0.1, 0.1);
+        QRectF title = takeBottom(rest, 1.7 * scale);
+        draft.field("startyear", takeTop(title, 0.9 * scale, 0.05), type::year.times(1.7 * scale)).platedWhen(onPhoto);
+        draft.field(caption, title, type::caption.times(1.3)).aligned(Qt::AlignTop).platedWhen(onPhoto);
     });
     return draft.layout(layout.reportName);
 }

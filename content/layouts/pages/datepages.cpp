@@ -19,6 +19,13 @@ void gridWithLastWeek(Draft &draft, const QRectF &box, const GridStyle &style)
     fillLastWeek(draft, dayGrid(draft, box, style), style);
 }
 
+/// Room for a list by hand.
+void linedPanel(Draft &draft, const QRectF &box, int lines)
+{
+    draft.rectangle(box, Fill::DateArea).when(option::dateArea);
+    ruleRows(draft, {box, 1, lines});
+}
+
 /// Rounded tiles under a large month name, with the year across from it.
 void designer(Draft &draft, QRectF rest)
 {
@@ -57,7 +64,7 @@ void plannerDay(Draft &draft, QRectF line, int cell)
 /// A list of days with a column for each of four names. Returns the room below it.
 QRectF plannerList(Draft &draft, QRectF box, int firstCell, int count)
 {
-    constexpr double lineHeight = 0.32;
+    constexpr double lineHeight = 0.315;
     constexpr double dayWidth = 2.38;
     const QRectF head = takeTop(box, 0.3);
     const Grid lines{takeTop(box, count * lineHeight, 0.08), 1, count};
@@ -83,12 +90,14 @@ QRectF plannerList(Draft &draft, QRectF box, int firstCell, int count)
 void familyPlanner(Draft &draft, QRectF rest)
 {
     constexpr int firstWeeks = 3 * daysPerWeek;
-    draft.field(monthAndYearExpression, takeTop(rest, 0.72, 0.08), title).aligned(Qt::AlignLeft);
+    QRectF head = takeTop(rest, 0.86, 0.08);
     const Grid halves{rest, 2, 1, 0.16};
+    imprintPanel(draft, takeRight(head, halves.cell(1).width(), halves.gap));
+    draft.field(monthAndYearExpression, head, title).aligned(Qt::AlignLeft);
     plannerList(draft, halves.cell(0), 0, firstWeeks);
     QRectF foot = plannerList(draft, halves.cell(1), firstWeeks, lastDayCell - firstWeeks);
-    const Grid months{takeRight(foot, 1.25, 0.06), 1, 2, 0.05};
-    imprintOrNotes(draft, foot, 0);
+    const Grid months{takeRight(foot, 3.1, 0.08), 2, 1, 0.08};
+    linedPanel(draft, foot, 5);
     neighbourMonths(draft, months.cell(0), months.cell(1), 0);
 }
 
@@ -110,11 +119,10 @@ void sidebar(Draft &draft, QRectF rest)
     draft.field("startyear", takeTop(side, 0.55, 0.14), type::year);
     const Grid months{takeBottom(side, 2.75, 0.1), 1, 2, 0.1};
     neighbourMonths(draft, months.cell(0), months.cell(1), 0);
-    draft.rectangle(side, Fill::DateArea).when(option::dateArea);
-    ruleRows(draft, {side, 1, 12});
+    linedPanel(draft, side, 12);
 
     const Grid grid = dayGrid(draft, rest, {.names = Names::Short});
-    imprintOrNotes(draft, grid.span(lastDayCell, grid.count() - 1), 0);
+    imprintOrNotes(draft, grid.span(lastDayCell, grid.count() - 1));
 }
 
 /// Open weeks with large, centred numbers.
@@ -122,7 +130,7 @@ void openWeeks(Draft &draft, QRectF rest)
 {
     draft.field(monthAndYearExpression, takeTop(rest, 0.82, 0.08), title).aligned(Qt::AlignRight);
     gridWithLastWeek(draft, rest,
-                     {.rulesColumns = false, .numberSide = Qt::AlignHCenter, .numberScale = 2.7});
+                     {.rulesColumns = false, .numberSide = Qt::AlignHCenter, .numberScale = 2.4, .textPlace = Qt::AlignTop});
 }
 
 /// The days come first; the title stands at the foot, between the neighbouring months.
@@ -136,7 +144,7 @@ void titleAtFoot(Draft &draft, QRectF rest)
     draft.field(monthAndYearExpression, foot, type::month.times(2.8));
 
     const Grid grid = dayGrid(draft, rest, {.tintsWeekends = true});
-    imprintOrNotes(draft, grid.span(lastDayCell, grid.count() - 1), 0);
+    imprintOrNotes(draft, grid.span(lastDayCell, grid.count() - 1));
 }
 
 /// The most room to write: a slim title, and the date area out to the paper's edges.
@@ -167,20 +175,15 @@ void upright(Draft &draft, QRectF rest)
 void fun(Draft &draft, QRectF rest)
 {
     const QRectF head = takeTop(rest, 0.95, 0.08);
-    const struct {
-        double x, y, size;
-        QColor colour;
-    } confetti[] = {
-        {0.2, 0.6, 0.3, "#ef5b5b"},    {0.62, 0.24, 0.2, "#ffc13b"}, {0.95, 0.7, 0.16, "#3cb4e7"},
-        {1.35, 0.36, 0.36, "#63c76a"}, {1.78, 0.74, 0.2, "#b07be0"}, {2.08, 0.28, 0.14, "#ff8fb3"},
-    };
-    for (const auto &dot : confetti) {
-        for (const QPointF centre :
-             {head.topLeft() + QPointF(dot.x, dot.y), head.bottomRight() - QPointF(dot.x, dot.y)})
-            draft.rectangle(centredOn(centre, {dot.size, dot.size}), dot.colour).rounded(dot.size / 2);
+    const std::pair<QPointF, double> dots[] = {{{0.2, 0.6}, 0.3}, {{0.62, 0.24}, 0.2}, {{0.95, 0.7}, 0.16}, {{1.35, 0.36}, 0.36}, {{1.78, 0.74}, 0.2}, {{2.08, 0.28}, 0.14}};
+    auto colour = colour::confetti.begin();
+    for (const auto &[place, size] : dots) {
+        for (const QPointF centre : {head.topLeft() + place, head.bottomRight() - place})
+            draft.rectangle(centredOn(centre, {size, size}), *colour).rounded(size / 2);
+        ++colour;
     }
     draft.field(monthAndYearExpression, inset(head, 2.3, 0.06), type::month.times(2.7)).turned(-2);
-    gridWithLastWeek(draft, rest, {.gap = 0.09, .radius = 0.2, .numberScale = 1.6, .playful = true});
+    gridWithLastWeek(draft, rest, {.gap = 0.09, .radius = 0.2, .numberScale = 1.6, .textPlace = Qt::AlignBottom, .playful = true});
 }
 
 /// In the order of the designs' numbers.

@@ -18,11 +18,14 @@ constexpr QSize small{240, 240};
 constexpr QSize medium{440, 440};
 constexpr QSize large{720, 720};
 
+/// Raise it when the same page is drawn differently, so that installations are redrawn.
+constexpr int revision = 1;
+
 StockPicture sketched(QString storedPath, const Arrangement &page, QSize bounds)
 {
     QByteArray recipe;
     QDataStream stream(&recipe, QIODevice::WriteOnly);
-    stream << bounds << page.paper << page.captions << page.messagePanel << page.months;
+    stream << revision << bounds << page.paper << page.captions << page.messagePanel << page.months;
     for (const Photo &photo : page.photos)
         stream << photo.box << photo.tilt;
     return {storedPath.replace(u'\\', u'/'), recipe, [=] { return sketch(page, bounds); }};
@@ -32,7 +35,7 @@ StockPicture printed(QString storedPath, const Layout &layout, QSize bounds)
 {
     QByteArray recipe;
     QDataStream stream(&recipe, QIODevice::WriteOnly);
-    stream << bounds;
+    stream << revision << bounds;
     for (const LayoutObject &object : layout.objects)
         stream << object.expr << object.box << object.fontscale << object.pen << object.fill;
     return {storedPath.replace(u'\\', u'/'), recipe, [=] { return samplePage(layout, bounds); }};

@@ -62,7 +62,7 @@ PageTexts sampleTexts()
     texts.plannerNames = {"Mom", "Dad", "Emma", "Jack"};
     texts.backCoverHeading = "Our Year";
     texts.backCoverText = year + summer + wishes + "With love from all of us";
-    texts.backCoverColumns = {year + summer + wishes, summer + wishes + year, wishes + year + summer};
+    texts.backCoverColumns = {year + summer + wishes + year, summer + wishes + year, wishes + year + summer + wishes};
 
     Directory &directory = texts.directory;
     directory.parents.fill("555-0142");
@@ -74,8 +74,11 @@ PageTexts sampleTexts()
     return texts;
 }
 
-QImage samplePage(const Layout &layout, QSize bounds)
+QImage samplePage(Layout layout, QSize bounds)
 {
+    // Hairlines would vanish at this size.
+    for (LayoutObject &object : layout.objects)
+        object.pensize *= 4;
     QImage image = renderPage({layout, sampleValues()}, bounds);
 
     QPainter painter(&image);

@@ -13,6 +13,6 @@ namespace tovalin::content {
 PageTexts sampleTexts();
 
 /// A wall calendar's date page or back cover as it prints, in the house style and with sample texts.
-QImage samplePage(const Layout &layout, QSize bounds);
+QImage samplePage(Layout layout, QSize bounds);
 
 } // namespace tovalin::content

@@ -14,7 +14,7 @@ namespace {
 constexpr int slack = 5;
 
 /// How much more of the page's width a layout may take on paper than on screen, where there is room.
-constexpr double mostGrowth = 1.15;
+constexpr double mostGrowth = 1.3;
 
 bool touchesEdge(const QRect &slot, QSize page)
 {

@@ -2,6 +2,7 @@
 
 #include "content/layouts/pieces/imprint.h"
 #include "content/layouts/pieces/style.h"
+#include "platform/report/painting/placement.h"
 
 namespace tovalin::content {
 
@@ -77,34 +78,19 @@ void day(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
 {
     const QString number = ofCell("sday", cell);
     const QString onPicture = exists(ofCell("dimg", cell));
-    dayPicture(draft, cell, inset(box, 0.03), style.radius * 0.8);
+    dayPicture(draft, cell, inset(box, 0.025), style.radius * 0.8);
 
-    QRectF text = inset(box, 0.07, 0.05);
-    QRectF head = takeTop(text, style.numberScale * 0.17, 0.01);
-    Qt::Alignment side = style.numberSide;
+    QRectF text = inset(box, 0.06);
+    const QRectF head = takeTop(text, style.numberScale * 0.19, 0.01);
+    const QRectF corner = aligned({head.height() * (style.playful ? 1 : 1.15), head.height()}, head, style.numberSide);
     if (style.playful) {
-        head.setWidth(head.height() * 1.15);
-        head.setHeight(head.width());
-        text.setTop(head.bottom());
-        side = Qt::AlignCenter;
-        draft.rectangle(head, Fill::WeekdayBar)
-            .faded(0.25)
-            .rounded(head.width() / 2)
-            .when(number + " and not " + onPicture);
+        const QColor &bubble = colour::confetti.at(cell % colour::confetti.size());
+        draft.rectangle(corner, bubble).faded(0.45).rounded(corner.width() / 2).when(number + " and not " + onPicture);
     }
-    draft.field(number, head, type::dayNumber.times(style.numberScale)).aligned(side).platedWhen(onPicture);
-    const Qt::Alignment textSide = side & Qt::AlignHCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    draft.field(ofCell("phonenumbers.sedit", cell), text, type::dayText.times(1.05))
-        .aligned(textSide | Qt::AlignBottom)
+    draft.field(number, corner, type::dayNumber.times(style.numberScale))
+        .aligned(style.playful ? Qt::AlignCenter : style.numberSide)
         .platedWhen(onPicture);
-}
-
-void notesLabel(Draft &draft, const QRectF &box)
-{
-    // No rule styles a label, so it takes a grey that shows on light and dark alike.
-    draft.label("Notes", inset(box, 0.09, 0.07), {9, true, Qt::gray})
-        .aligned(Qt::AlignLeft | Qt::AlignTop)
-        .when("not " + imprint.isChosen());
+    draft.field(ofCell("phonenumbers.sedit", cell), text, type::dayText.times(1.1)).aligned(style.textPlace).platedWhen(onPicture);
 }
 
 } // namespace
@@ -127,28 +113,34 @@ Grid dayGrid(Draft &draft, QRectF box, const GridStyle &style)
 void dayPicture(Draft &draft, int cell, const QRectF &box, double radius)
 {
     const QSizeF size = dayPictureFrame.scaled(box.size(), Qt::KeepAspectRatio);
-    draft.picture(ofCell("dimg", cell), centredOn(box.center(), size)).rounded(radius);
+    draft.picture(ofCell("dimg", cell), aligned(size, box, Qt::AlignBottom)).rounded(radius);
 }
 
-void imprintOrNotes(Draft &draft, const QRectF &box, double radius)
+void imprintOrNotes(Draft &draft, const QRectF &box)
 {
-    draft.rectangle(box, Fill::DateArea).rounded(radius).when(option::dateArea);
-    gridOutline(draft, box).rounded(radius);
-    notesLabel(draft, box);
+    // No rule styles a label, so it takes a grey that shows on light and dark alike.
+    draft.label("Notes", inset(box, 0.09, 0.07), {9, true, Qt::darkGray}).aligned(Qt::AlignLeft | Qt::AlignTop).when("not " + imprint.isChosen());
+    imprint.place(draft, box);
+}
+
+void imprintPanel(Draft &draft, const QRectF &box)
+{
+    draft.rectangle(box, Fill::DateArea).when(option::dateArea).when(imprint.isChosen());
     imprint.place(draft, box);
 }
 
 void fillLastWeek(Draft &draft, const Grid &grid, const GridStyle &style)
 {
     const QRectF spare = grid.span(lastDayCell, lastCell - 2);
-    if (style.gap > 0) {
-        imprintOrNotes(draft, spare, style.radius);
-        neighbourMonths(draft, grid.cell(lastCell - 1), grid.cell(lastCell), style.radius);
-    } else {
-        notesLabel(draft, spare);
-        imprint.place(draft, spare);
-        neighbourMonths(draft, inset(grid.cell(lastCell - 1), 0.04), inset(grid.cell(lastCell), 0.04), 0.04);
+    const bool isTiled = style.gap > 0;
+    if (isTiled) {
+        draft.rectangle(spare, Fill::DateArea).rounded(style.radius).when(option::dateArea);
+        gridOutline(draft, spare).rounded(style.radius);
     }
+    imprintOrNotes(draft, spare);
+
+    const double margin = isTiled ? 0 : 0.04;
+    neighbourMonths(draft, inset(grid.cell(lastCell - 1), margin), inset(grid.cell(lastCell), margin), isTiled ? style.radius : margin);
 }
 
 } // namespace tovalin::content

@@ -18,6 +18,7 @@ struct GridStyle {
     bool tintsWeekends = false;
     Qt::Alignment numberSide = Qt::AlignLeft;
     double numberScale = 1.7;
+    Qt::Alignment textPlace = Qt::AlignLeft | Qt::AlignBottom;
     /// Tiles lean a little, left and right by turns, and each number has a bubble.
     bool playful = false;
 };
@@ -29,8 +30,11 @@ Grid dayGrid(Draft &draft, QRectF box, const GridStyle &style);
 /// A day's picture, as large as fits into `box` at the proportions it was cropped to.
 void dayPicture(Draft &draft, int cell, const QRectF &box, double radius);
 
-/// Room on the date area's colour for the imprint or, failing that, for notes by hand.
-void imprintOrNotes(Draft &draft, const QRectF &box, double radius);
+/// On the date area: the imprint or, failing that, room for notes by hand.
+void imprintOrNotes(Draft &draft, const QRectF &box);
+
+/// The imprint on a panel of the date area's colour, which prints only with it.
+void imprintPanel(Draft &draft, const QRectF &box);
 
 /// Puts the imprint and the neighbouring months into the last five cells of a dayGrid().
 void fillLastWeek(Draft &draft, const Grid &grid, const GridStyle &style);

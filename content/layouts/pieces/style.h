@@ -13,6 +13,7 @@ inline const QColor accent{0x2f, 0x5d, 0x86};
 inline const QColor rule{0xb4, 0xbf, 0xca};
 inline const QColor mist{0xdc, 0xe7, 0xf1};
 inline const QColor panel{0xf7, 0xf8, 0xfa};
+inline const QList<QColor> confetti{"#ef5b5b", "#ffc13b", "#3cb4e7", "#63c76a", "#b07be0", "#ff8fb3"};
 } // namespace colour
 
 /// Their sizes are those of a new theme.

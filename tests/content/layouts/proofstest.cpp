@@ -25,6 +25,7 @@ QList<QImage> photos()
     QList<QImage> images;
     for (int i = 0; i < 11; ++i)
         images << loadPicture(files.at(i % files.size()), {1000, 1000}, Qt::KeepAspectRatio);
+    images.last() = images.last().copy(0, 0, images.last().height(), images.last().height()); // the square logo
     return images;
 }
 
@@ -63,7 +64,7 @@ TEST(Proofs, EveryLayoutThatTheProgramAsksForShipsAndPrints)
         sheets << showcase.run(plan);
     QtConcurrent::blockingMap(sheets, [&](const Sheet &sheet) {
         const QString path = folder + u'/' + sheet.layout.name + ".png";
-        EXPECT_NO_THROW(EXPECT_TRUE(renderPage(sheet, {1400, 1100}).save(path, nullptr, quickPng)));
+        EXPECT_NO_THROW(EXPECT_TRUE(renderPage(sheet, {1200, 1100}).save(path, nullptr, quickPng)));
     });
 }
 

@@ -79,10 +79,10 @@ protected:
 
 TEST_F(ReportLayouts, EverySlotPrintsItsOwnPictureAsItWasCropped)
 {
-    QMap<QString, PagePlan> plans = showcase.everyLayout();
     for (const auto &[product, layouts] : productLayouts()) {
         for (const PageLayout &layout : layouts->all()) {
-            Sheet sheet = showcase.run(plans.value(layout.reportName));
+            showcase.changePages(product, [&](Page &page) { page.layout = layout.code; });
+            Sheet sheet = showcase.run(showcase.preview(product));
             sheet.paper = {};
             const QImage page = renderPage(sheet, {200, 200});
             for (int slot = 0; slot < layout.slots.size(); ++slot) {

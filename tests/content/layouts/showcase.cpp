@@ -30,6 +30,7 @@ Showcase::Showcase(const QList<QImage> &pictures)
     for (const Product &product : Product::all())
         addProject(product, paths);
     addDays(paths);
+    m_installation->pages(Product::of(ProductId::Wall)).update(nameOf(ProductId::Wall), month, [](Page &page) { page.cornerTexts[1] = "Lake Tahoe"; });
     m_installation->pageTexts().update([](PageTexts &texts) { texts = content::sampleTexts(); });
 }
 
@@ -97,6 +98,7 @@ QMap<QString, PagePlan> Showcase::everyLayout()
     };
     const QString wall = nameOf(ProductId::Wall);
 
+    auto transaction = m_installation->begin(); // one write to the disk instead of hundreds
     for (const auto &[product, layouts] : productLayouts()) {
         for (const PageLayout &layout : layouts->all()) {
             changePages(product, [&](Page &page) { page.layout = layout.code; });
@@ -117,6 +119,8 @@ QMap<QString, PagePlan> Showcase::everyLayout()
         if (kind != BackCover::None)
             add({previewPlan(*m_installation, ProductId::Wall, wall, Page::backCoverNumber)});
     }
+
+    transaction.commit();
 
     PagePlan themePicture = blankPlan(*m_installation, "themejpg", {});
     themePicture.values.setRow(Theme::schema.table,
