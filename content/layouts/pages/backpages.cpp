@@ -136,7 +136,8 @@ Layout textBackPage()
 {
     Draft draft(wallPaper);
     const QRectF text = belowHeading(draft, std::bind_front(&Draft::field, &draft, "days.header1"));
-    draft.field("days.column0", text.adjusted(0, 0.1, 0, 0), type::body.times(1.6)).aligned(Qt::AlignLeft | Qt::AlignTop);
+    draft.field("days.column0", text.adjusted(0, 0.1, 0, 0), type::body.times(1.6))
+        .aligned(Qt::AlignLeft | Qt::AlignTop);
     return draft.layout("backcovertext");
 }
 

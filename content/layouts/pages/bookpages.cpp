@@ -64,9 +64,7 @@ Layout bookPage(const PageLayout &layout)
     framedPhotos(draft, pictures, arrangement, {0.05});
     for (qsizetype i = 0; i < layout.captions.size(); ++i) {
         const QRectF box = inset(arrangement.captions[i], 0.05, 0.02);
-        draft
-            .field(QString("cbook.caption%1").arg(i + 1), box,
-                   type::caption.times(textScale(layout)))
+        draft.field(QString("cbook.caption%1").arg(i + 1), box, type::caption.times(textScale(layout)))
             .aligned(slotAbove(layout.captions[i], layout) ? Qt::AlignTop : Qt::AlignCenter)
             .platedWhen(photoBehind(box, pictures, arrangement));
     }

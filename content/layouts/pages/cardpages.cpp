@@ -35,7 +35,8 @@ PageLayout tidied(PageLayout layout)
 Arrangement arrangeCard(const PageLayout &layout)
 {
     const QRectF paper({}, layout.isLandscape() ? QSizeF(7.05, 5.05) : QSizeF(5.05, 7.05));
-    Arrangement arrangement = arrange(tidied(layout), {paper.size(), paper.size(), inset(paper, layout.fullBleed ? 0.2 : 0.32)});
+    Arrangement arrangement =
+        arrange(tidied(layout), {paper.size(), paper.size(), inset(paper, layout.fullBleed ? 0.2 : 0.32)});
     const QRectF &panel = arrangement.messagePanel;
     arrangement.captions.append(inset(panel, 0.12, std::min(0.12, panel.height() * 0.06)));
     return arrangement;

@@ -63,7 +63,8 @@ Layout cdCasePage(const PageLayout &layout)
         const double scale = onPhoto.isEmpty() ? 1 : 0.55;
         QRectF rest = inset(foot, 0.1, 0.1);
         QRectF title = takeBottom(rest, 1.7 * scale);
-        draft.field("startyear", takeTop(title, 0.9 * scale, 0.05), type::year.times(1.7 * scale)).platedWhen(onPhoto);
+        draft.field("startyear", takeTop(title, 0.9 * scale, 0.05), type::year.times(1.7 * scale))
+            .platedWhen(onPhoto);
         draft.field(caption, title, type::caption.times(1.3)).aligned(Qt::AlignTop).platedWhen(onPhoto);
     });
     return draft.layout(layout.reportName);

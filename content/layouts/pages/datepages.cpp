@@ -64,7 +64,7 @@ void plannerDay(Draft &draft, QRectF line, int cell)
 /// A list of days with a column for each of four names. Returns the room below it.
 QRectF plannerList(Draft &draft, QRectF box, int firstCell, int count)
 {
-    constexpr double lineHeight = 0.315;
+    constexpr double lineHeight = 0.3133;
     constexpr double dayWidth = 2.38;
     const QRectF head = takeTop(box, 0.3);
     const Grid lines{takeTop(box, count * lineHeight, 0.08), 1, count};
@@ -130,7 +130,10 @@ void openWeeks(Draft &draft, QRectF rest)
 {
     draft.field(monthAndYearExpression, takeTop(rest, 0.82, 0.08), title).aligned(Qt::AlignRight);
     gridWithLastWeek(draft, rest,
-                     {.rulesColumns = false, .numberSide = Qt::AlignHCenter, .numberScale = 2.4, .textPlace = Qt::AlignTop});
+                     {.rulesColumns = false,
+                      .numberSide = Qt::AlignHCenter,
+                      .numberScale = 2.4,
+                      .textPlace = Qt::AlignTop});
 }
 
 /// The days come first; the title stands at the foot, between the neighbouring months.
@@ -175,7 +178,9 @@ void upright(Draft &draft, QRectF rest)
 void fun(Draft &draft, QRectF rest)
 {
     const QRectF head = takeTop(rest, 0.95, 0.08);
-    const std::pair<QPointF, double> dots[] = {{{0.2, 0.6}, 0.3}, {{0.62, 0.24}, 0.2}, {{0.95, 0.7}, 0.16}, {{1.35, 0.36}, 0.36}, {{1.78, 0.74}, 0.2}, {{2.08, 0.28}, 0.14}};
+    const std::pair<QPointF, double> dots[] = {{{0.2, 0.6}, 0.3},   {{0.62, 0.24}, 0.2},
+                                               {{0.95, 0.7}, 0.16}, {{1.35, 0.36}, 0.36},
+                                               {{1.78, 0.74}, 0.2}, {{2.08, 0.28}, 0.14}};
     auto colour = colour::confetti.begin();
     for (const auto &[place, size] : dots) {
         for (const QPointF centre : {head.topLeft() + place, head.bottomRight() - place})
@@ -183,7 +188,9 @@ void fun(Draft &draft, QRectF rest)
         ++colour;
     }
     draft.field(monthAndYearExpression, inset(head, 2.3, 0.06), type::month.times(2.7)).turned(-2);
-    gridWithLastWeek(draft, rest, {.gap = 0.09, .radius = 0.2, .numberScale = 1.6, .textPlace = Qt::AlignBottom, .playful = true});
+    gridWithLastWeek(
+        draft, rest,
+        {.gap = 0.09, .radius = 0.2, .numberScale = 1.6, .textPlace = Qt::AlignBottom, .playful = true});
 }
 
 /// In the order of the designs' numbers.

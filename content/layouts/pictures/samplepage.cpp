@@ -62,7 +62,8 @@ PageTexts sampleTexts()
     texts.plannerNames = {"Mom", "Dad", "Emma", "Jack"};
     texts.backCoverHeading = "Our Year";
     texts.backCoverText = year + summer + wishes + "With love from all of us";
-    texts.backCoverColumns = {year + summer + wishes + year, summer + wishes + year, wishes + year + summer + wishes};
+    texts.backCoverColumns = {year + summer + wishes + year, summer + wishes + year,
+                              wishes + year + summer + wishes};
 
     Directory &directory = texts.directory;
     directory.parents.fill("555-0142");

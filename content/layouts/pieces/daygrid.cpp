@@ -82,15 +82,21 @@ void day(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
 
     QRectF text = inset(box, 0.06);
     const QRectF head = takeTop(text, style.numberScale * 0.19, 0.01);
-    const QRectF corner = aligned({head.height() * (style.playful ? 1 : 1.15), head.height()}, head, style.numberSide);
+    const QRectF corner =
+        aligned({head.height() * (style.playful ? 1 : 1.15), head.height()}, head, style.numberSide);
     if (style.playful) {
         const QColor &bubble = colour::confetti.at(cell % colour::confetti.size());
-        draft.rectangle(corner, bubble).faded(0.45).rounded(corner.width() / 2).when(number + " and not " + onPicture);
+        draft.rectangle(corner, bubble)
+            .faded(0.45)
+            .rounded(corner.width() / 2)
+            .when(number + " and not " + onPicture);
     }
     draft.field(number, corner, type::dayNumber.times(style.numberScale))
         .aligned(style.playful ? Qt::AlignCenter : style.numberSide)
         .platedWhen(onPicture);
-    draft.field(ofCell("phonenumbers.sedit", cell), text, type::dayText.times(1.1)).aligned(style.textPlace).platedWhen(onPicture);
+    draft.field(ofCell("phonenumbers.sedit", cell), text, type::dayText.times(1.1))
+        .aligned(style.textPlace)
+        .platedWhen(onPicture);
 }
 
 } // namespace
@@ -119,7 +125,9 @@ void dayPicture(Draft &draft, int cell, const QRectF &box, double radius)
 void imprintOrNotes(Draft &draft, const QRectF &box)
 {
     // No rule styles a label, so it takes a grey that shows on light and dark alike.
-    draft.label("Notes", inset(box, 0.09, 0.07), {9, true, Qt::darkGray}).aligned(Qt::AlignLeft | Qt::AlignTop).when("not " + imprint.isChosen());
+    draft.label("Notes", inset(box, 0.09, 0.07), {9, true, Qt::darkGray})
+        .aligned(Qt::AlignLeft | Qt::AlignTop)
+        .when("not " + imprint.isChosen());
     imprint.place(draft, box);
 }
 
@@ -140,7 +148,8 @@ void fillLastWeek(Draft &draft, const Grid &grid, const GridStyle &style)
     imprintOrNotes(draft, spare);
 
     const double margin = isTiled ? 0 : 0.04;
-    neighbourMonths(draft, inset(grid.cell(lastCell - 1), margin), inset(grid.cell(lastCell), margin), isTiled ? style.radius : margin);
+    neighbourMonths(draft, inset(grid.cell(lastCell - 1), margin), inset(grid.cell(lastCell), margin),
+                    isTiled ? style.radius : margin);
 }
 
 } // namespace tovalin::content

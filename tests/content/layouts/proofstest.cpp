@@ -25,7 +25,8 @@ QList<QImage> photos()
     QList<QImage> images;
     for (int i = 0; i < 11; ++i)
         images << loadPicture(files.at(i % files.size()), {1000, 1000}, Qt::KeepAspectRatio);
-    images.last() = images.last().copy(0, 0, images.last().height(), images.last().height()); // the square logo
+    images.last() =
+        images.last().copy(0, 0, images.last().height(), images.last().height()); // the square logo
     return images;
 }
 

@@ -30,7 +30,8 @@ Showcase::Showcase(const QList<QImage> &pictures)
     for (const Product &product : Product::all())
         addProject(product, paths);
     addDays(paths);
-    m_installation->pages(Product::of(ProductId::Wall)).update(nameOf(ProductId::Wall), month, [](Page &page) { page.cornerTexts[1] = "Lake Tahoe"; });
+    m_installation->pages(Product::of(ProductId::Wall))
+        .update(nameOf(ProductId::Wall), month, [](Page &page) { page.cornerTexts[1] = "Lake Tahoe"; });
     m_installation->pageTexts().update([](PageTexts &texts) { texts = content::sampleTexts(); });
 }
 
