@@ -76,15 +76,10 @@ void Journey::visitDesigner(const std::function<void()> &open, std::vector<Visit
     settle();
 }
 
-QImage Journey::preview(QWidget &window, const QString &button, const QString &pictureName)
+void Journey::preview(QWidget &window, const QString &button, const QString &pictureName)
 {
-    QImage page;
     inModal([&] { click(window, button); }, "previewer",
-            [&](QWidget &previewer) {
-                photograph(previewer, pictureName);
-                page = control(previewer, "page").grab().toImage();
-            });
-    return page;
+            [&](QWidget &previewer) { photograph(previewer, pictureName); });
 }
 
 void Journey::order(QWidget &designer, const QString &button, const QString &orderNumber)

@@ -40,8 +40,8 @@ protected:
     /// Opens the project from "My Saved Projects".
     void reopenProject(const Steps &inDesigner);
 
-    /// Clicks a button that opens the previewer, and returns the page as that shows it.
-    QImage preview(QWidget &window, const QString &button, const QString &pictureName);
+    /// Clicks a button that opens the previewer, and takes its picture.
+    void preview(QWidget &window, const QString &button, const QString &pictureName);
 
     /// Clicks the designer's order button, approves, and sends the project to the print service.
     void order(QWidget &designer, const QString &button, const QString &orderNumber);

@@ -24,7 +24,7 @@ Stage::Stage(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, shadowWidth, 0, shadowWidth); // a book needs all of a small screen's width
+    column->setContentsMargins(shadowWidth, shadowWidth, shadowWidth, shadowWidth);
     column->addStretch();
     column->addStretch();
 }

@@ -11,7 +11,6 @@ namespace tovalin {
 
 namespace {
 
-constexpr int columns = 3;
 constexpr int swatchSide = 12;
 
 constexpr std::pair<const char *, QRgb> swatches[]{
@@ -47,20 +46,22 @@ QIcon dot(const QBrush &fill)
 
 } // namespace
 
-ColorFilter::ColorFilter(const QMap<QString, QString> &captions, QWidget *parent)
+ColorFilter::ColorFilter(const QMap<QString, QString> &captions, int columns, QWidget *parent)
     : QWidget(parent)
     , m_buttons(new QButtonGroup(this))
 {
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins({});
-    grid->setSpacing(0);
-
     for (const auto &[color, rgb] : swatches) {
         if (const QString caption = captions.value(color, color); !caption.isEmpty())
             addButton(color, caption, QColor(rgb));
     }
     addButton({}, "All", rainbow());
     reset();
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins({});
+    grid->setSpacing(0);
+    for (QAbstractButton *button : m_buttons->buttons())
+        grid->addWidget(button, grid->count() / columns, grid->count() % columns);
 }
 
 void ColorFilter::addButton(const QString &color, const QString &caption, const QBrush &swatch)
@@ -76,8 +77,6 @@ void ColorFilter::addButton(const QString &color, const QString &caption, const 
     button->setCheckable(true);
     connect(button, &QToolButton::clicked, this, [this, color] { Q_EMIT chosen(color); });
 
-    auto *grid = static_cast<QGridLayout *>(layout());
-    grid->addWidget(button, grid->count() / columns, grid->count() % columns);
     m_buttons->addButton(button);
 }
 

@@ -15,7 +15,7 @@ class ColorFilter : public QWidget
 
 public:
     /// See ThemePageProfile::colorCaptions.
-    explicit ColorFilter(const QMap<QString, QString> &captions, QWidget *parent = nullptr);
+    ColorFilter(const QMap<QString, QString> &captions, int columns, QWidget *parent = nullptr);
 
     /// Marks "All" without choosing it.
     void reset();

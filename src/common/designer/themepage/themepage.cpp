@@ -19,6 +19,8 @@ namespace tovalin {
 namespace {
 
 constexpr int allCategories = 0;
+constexpr int tallColorColumns = 3;
+constexpr int wideColorColumns = 4;
 
 } // namespace
 
@@ -33,7 +35,7 @@ ThemePage::ThemePage(PageSession &session, ThemePageProfile profile, Editor edit
     QBoxLayout *parts = pageColumn(this);
     parts->setDirection(isWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     parts->addLayout(makeList(), 1);
-    for (QLayout *part : {makeFilters(), makeButtons()}) {
+    for (QLayout *part : {makeColors(isWide ? wideColorColumns : tallColorColumns), makeButtons()}) {
         parts->addLayout(part);
         part->setAlignment(Qt::AlignTop);
     }
@@ -52,31 +54,35 @@ QLayout *ThemePage::makeList()
     return column;
 }
 
-QLayout *ThemePage::makeFilters()
+QLayout *ThemePage::makeColors(int columns)
 {
-    m_colors = new ColorFilter(m_profile.colorCaptions);
+    m_colors = new ColorFilter(m_profile.colorCaptions, columns);
     onAction(m_colors, &ColorFilter::chosen, this, &ThemePage::filterByColor);
 
+    auto *column = new QVBoxLayout;
+    column->setSpacing(toolSpacing);
+    column->addWidget(pageHeading("  Filter By Color "));
+    column->addWidget(m_colors);
+    return column;
+}
+
+QWidget *ThemePage::makeCategories()
+{
     m_categories = new QComboBox;
     m_categories->setObjectName("themeCategory");
     m_categories->setAccessibleName("Theme category");
     m_categories->addItems(QStringList("All") + Theme::categories());
     m_categories->setMaxVisibleItems(m_categories->count());
     onAction(m_categories, &QComboBox::activated, this, &ThemePage::filterByCategory);
-
-    auto *column = new QVBoxLayout;
-    column->setSpacing(toolSpacing);
-    column->addWidget(pageHeading("  Filter By Color "));
-    column->addWidget(m_colors);
-    column->addWidget(pageHeading("  Filter By Category "));
-    column->addWidget(m_categories);
-    return column;
+    return m_categories;
 }
 
 QLayout *ThemePage::makeButtons()
 {
     auto *column = new QVBoxLayout;
     column->setSpacing(toolSpacing);
+    column->addWidget(pageHeading("  Filter By Category "));
+    column->addWidget(makeCategories());
     if (const auto &perPage = m_profile.perPage) {
         column->addLayout(
             buttonRow({makeButton({"applyThemeToAll", perPage->applyToAllCaption, perPage->applyToAllTip},

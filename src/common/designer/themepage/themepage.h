@@ -42,7 +42,8 @@ public:
 
 private:
     QLayout *makeList();
-    QLayout *makeFilters();
+    QLayout *makeColors(int columns);
+    QWidget *makeCategories();
     QLayout *makeButtons();
     QWidget *makeButton(const Command &command, void (ThemePage::*action)());
 

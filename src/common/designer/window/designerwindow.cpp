@@ -92,6 +92,7 @@ void DesignerWindow::arrange()
 
     auto *columns = new QHBoxLayout;
     if (m_profile.tools == DesignerProfile::Tools::Below) {
+        m_stage->layout()->setContentsMargins(0, gap, 0, gap); // a spread takes all of a small screen's width
         page->addWidget(m_tools, 1);
     } else {
         m_tools->setFixedWidth(toolsWidth);
