@@ -11,7 +11,6 @@ namespace tovalin::content {
 
 namespace {
 
-const QString pictures = "cannualimages.it_img";
 constexpr QSizeF paper{11, 17};
 constexpr Stage stage{paper, {11, 8.227}, {0.65, 0.7, 9.7, 6.9}};
 constexpr QRectF lowestCaption{0.9, 7.72, 9.2, 0.4};
@@ -38,9 +37,7 @@ void yearAndImprint(Draft &draft)
 Arrangement arrangeAnnualPage(const PageLayout &layout)
 {
     Arrangement arrangement = arrangePhotos(layout, stage);
-    QRectF caption = lowestCaption;
-    caption.moveTop(std::min(caption.top(), arrangement.photoBounds().bottom() + 0.2));
-    arrangement.captions = {caption};
+    arrangement.hangCaption(lowestCaption, 0.2);
     for (int month = 0; month < months.count(); ++month)
         arrangement.months.append(months.cell(month));
     return arrangement;
@@ -49,13 +46,8 @@ Arrangement arrangeAnnualPage(const PageLayout &layout)
 Layout annualPage(const PageLayout &layout)
 {
     const Arrangement arrangement = arrangeAnnualPage(layout);
-    const QRectF caption = arrangement.captions.first();
-
     Draft draft(paper);
-    background(draft);
-    framedPhotos(draft, pictures, arrangement, {0.07, true});
-    draft.field("cannualimages.it_caption", caption, type::caption.times(1.6))
-        .platedWhen(photoBehind(caption, pictures, arrangement));
+    captionedPhotos(draft, "cannualimages.it_img", "cannualimages.it_caption", arrangement);
     yearAndImprint(draft);
     yearOfMonths(draft, arrangement.months, 1.2);
     draft.field("watermarktext", centredOn(stage.safe.center(), {8, 2}), {96, true, Qt::gray})

@@ -29,14 +29,14 @@ Arrangement arrangePoster(const PageLayout &layout)
     }
 
     QRectF safe = paper.adjusted(0.9, 0.9, -0.9, -0.5);
-    QRectF caption = takeBottom(safe, captionHeight, 0.3);
+    const QRectF lowestCaption = takeBottom(safe, captionHeight, 0.3);
     Arrangement arrangement = arrangePhotos(layout, {paper.size(), paper.size(), safe});
-    caption.moveTop(std::min(caption.top(), arrangement.photoBounds().bottom() + 0.4));
-    for (const Photo &photo : arrangement.photos) {
+    arrangement.hangCaption(lowestCaption, 0.4);
+    QRectF &caption = arrangement.captions.first();
+    for (const Photo &photo : std::as_const(arrangement.photos)) {
         if (!photo.isTile && photo.box.intersects(caption))
             caption.setRight(photo.box.left() - 0.4);
     }
-    arrangement.captions = {caption};
     return arrangement;
 }
 

@@ -9,7 +9,6 @@ namespace tovalin::content {
 
 namespace {
 
-const QString pictures = "cwallimages.wl_img";
 constexpr QRectF paper{{}, wallPaper};
 /// The foot of the page is kept for the caption and, below it, the binding.
 constexpr Stage stage{wallPaper, wallPaper, paper.adjusted(0.6, 0.7, -0.6, -1.1)};
@@ -40,9 +39,7 @@ void cornerTexts(Draft &draft)
 Arrangement arrangeWallPage(const PageLayout &layout)
 {
     Arrangement arrangement = arrangePhotos(layout, stage);
-    QRectF caption = lowestCaption;
-    caption.moveTop(std::min(caption.top(), arrangement.photoBounds().bottom() + 0.22));
-    arrangement.captions = {caption};
+    arrangement.hangCaption(lowestCaption, 0.22);
 
     // B6 has the slots of B5, and fans the outer two out like a hand of cards.
     if (layout.code == "B6") {
@@ -57,13 +54,8 @@ Arrangement arrangeWallPage(const PageLayout &layout)
 Layout wallPage(const PageLayout &layout)
 {
     const Arrangement arrangement = arrangeWallPage(layout);
-    const QRectF caption = arrangement.captions.first();
-
     Draft draft(wallPaper);
-    background(draft);
-    framedPhotos(draft, pictures, arrangement, {0.07, true});
-    draft.field("cwallimages.wl_caption", caption, type::caption.times(1.6))
-        .platedWhen(photoBehind(caption, pictures, arrangement));
+    captionedPhotos(draft, "cwallimages.wl_img", "cwallimages.wl_caption", arrangement);
     cornerTexts(draft);
     bindingHoles(draft, Qt::BottomEdge, "punchdots");
     bindingHoles(draft, Qt::TopEdge, "coverdots");

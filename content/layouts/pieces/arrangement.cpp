@@ -137,12 +137,13 @@ Arrangement centre(const PageLayout &layout, const Stage &stage)
 
 } // namespace
 
-QRectF Arrangement::photoBounds() const
+void Arrangement::hangCaption(QRectF lowest, double gap)
 {
     QRectF bounds;
     for (const Photo &photo : photos)
         bounds |= photo.box;
-    return bounds;
+    lowest.moveTop(std::min(lowest.top(), bounds.bottom() + gap));
+    captions.append(lowest);
 }
 
 Arrangement arrange(const PageLayout &layout, const Stage &stage)

@@ -25,7 +25,8 @@ struct Arrangement {
     QRectF messagePanel;
     QList<QRectF> months;
 
-    QRectF photoBounds() const;
+    /// Adds a caption `gap` below the photos, but no lower than `lowest`.
+    void hangCaption(QRectF lowest, double gap);
 };
 
 /// The part of a paper that stands for the page on screen.

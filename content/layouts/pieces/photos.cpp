@@ -67,6 +67,16 @@ QString photoBehind(const QRectF &box, const QString &pictureStem, const Arrange
     return conditions.join(" or ");
 }
 
+void captionedPhotos(Draft &draft, const QString &pictureStem, const QString &caption,
+                     const Arrangement &arrangement)
+{
+    const QRectF box = arrangement.captions.first();
+    background(draft);
+    framedPhotos(draft, pictureStem, arrangement, {0.07, true});
+    draft.field(caption, box, type::caption.times(1.6))
+        .platedWhen(photoBehind(box, pictureStem, arrangement));
+}
+
 void bindingHoles(Draft &draft, Qt::Edge edge, const QString &condition)
 {
     constexpr int count = 32;

@@ -25,6 +25,10 @@ void framedPhotos(Draft &draft, const QString &pictureStem, const Arrangement &a
 /// The condition that a photo prints behind `box`, where a text needs a plate. Blank if none can.
 QString photoBehind(const QRectF &box, const QString &pictureStem, const Arrangement &arrangement);
 
+/// The top of a wall or annual page: background, framed photos and the one caption.
+void captionedPhotos(Draft &draft, const QString &pictureStem, const QString &caption,
+                     const Arrangement &arrangement);
+
 /// The holes of a wall calendar's wire binding, along the top or bottom edge. Previews show them.
 void bindingHoles(Draft &draft, Qt::Edge edge, const QString &condition);
 
