@@ -2,6 +2,7 @@
 
 #include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
+#include "common/designer/canvas/binding.h"
 #include "common/designer/canvas/paper.h"
 #include "common/designer/canvas/pictureslot.h"
 #include "common/designer/pages/toolpage.h"
@@ -10,7 +11,6 @@
 #include "common/layouts/pagelayout.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/look.h"
-#include "wallcal/binding.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -62,7 +62,7 @@ QWidget *boundPage(const Installation &installation, Paper *paper, const QList<Q
     column->addSpacing(loopsAbove);
     column->addLayout(row);
     column->addStretch();
-    new Binding(stockPicture(installation, "images\\bindercover.gif"), 0, paper->width(), page);
+    new Binding(stockPicture(installation, "images\\bindercover.gif"), Qt::Horizontal, paper->width(), page);
     return page;
 }
 

@@ -2,10 +2,10 @@
 
 #include "common/controls/picturecontrols.h"
 #include "common/data/rows/page.h"
+#include "common/designer/canvas/binding.h"
 #include "common/designer/canvas/pagecanvas.h"
 #include "common/designer/canvas/samplemonth.h"
 #include "common/layouts/pagelayout.h"
-#include "wallcal/binding.h"
 
 #include <QVBoxLayout>
 
@@ -49,10 +49,13 @@ HangingCalendar::HangingCalendar(const Installation &installation, QWidget *pare
     column->addWidget(m_datePage);
 
     const QSize page = m_canvas->size();
-    m_coverBinding =
-        new Binding(stockPicture(installation, "images\\bindercover.gif"), 0, page.width(), this);
-    m_monthBinding = new Binding(stockPicture(installation, "images\\bindersingle.gif"),
-                                 coverLoopsAbove + page.height() - monthLoopsAbove, page.width(), this);
+    const auto bind = [&](const QString &loop, int top) {
+        auto *binding = new Binding(stockPicture(installation, loop), Qt::Horizontal, page.width(), this);
+        binding->move(0, top);
+        return binding;
+    };
+    m_coverBinding = bind("images\\bindercover.gif", 0);
+    m_monthBinding = bind("images\\bindersingle.gif", coverLoopsAbove + page.height() - monthLoopsAbove);
 }
 
 void HangingCalendar::showPage(const Page &page, const Theme &theme)

@@ -73,9 +73,9 @@ void CaptionBox::setTheme(const Theme &theme)
     restyle();
 }
 
-void CaptionBox::setPlated(bool plated)
+void CaptionBox::setPlatedBelow(int y)
 {
-    m_plated = plated;
+    m_platedBelow = y;
     viewport()->update();
 }
 
@@ -202,7 +202,7 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         painter.setPen(look::highlight);
         painter.setBrush(plateBehind(inkColor(), typingPlateAlpha));
         painter.drawRoundedRect(box, plateRadius, plateRadius);
-    } else if (m_plated && !document()->isEmpty()) {
+    } else if (!document()->isEmpty() && document()->size().height() > m_platedBelow) {
         QRectF plate(box.topLeft(),
                      QSizeF(document()->idealWidth() + platePadding, document()->size().height()));
         if (m_profile.alignment & Qt::AlignHCenter)

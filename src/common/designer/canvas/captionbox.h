@@ -34,8 +34,8 @@ public:
 
     void setTheme(const Theme &theme);
 
-    /// Puts a plate behind the text, as the printed page does over a photo.
-    void setPlated(bool plated);
+    /// Puts a plate behind a text that reaches below `y`, where the theme's background ends.
+    void setPlatedBelow(int y);
 
     /// Shows the text and drops whatever has been typed.
     void load(const QString &stored);
@@ -69,7 +69,7 @@ private:
     QString m_stored;
     QFont m_font;
     QColor m_color;
-    bool m_plated = false;
+    int m_platedBelow = QWIDGETSIZE_MAX;
     bool m_typing = false;
 };
 

@@ -120,7 +120,8 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
         const bool isOnPanel = !m_messagePanel->isHidden() && m_messagePanel->geometry().contains(place);
         const bool isOnPhoto = std::ranges::any_of(
             m_shownSlots, [&](const PictureSlot *slot) { return slot->geometry().contains(place.center()); });
-        box->setPlated(!isOnPanel && (isOnPhoto || !m_paper.contains(place.center())));
+        // Over a photo the printed page has a plate too.
+        box->setPlatedBelow(isOnPhoto && !isOnPanel ? 0 : m_paper.height() - place.top());
         box->setTheme(theme);
     }
 }

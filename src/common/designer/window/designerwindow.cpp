@@ -94,11 +94,12 @@ void DesignerWindow::arrange()
     if (m_profile.tools == DesignerProfile::Tools::Below) {
         m_stage->layout()->setContentsMargins(0, gap, 0, gap); // a spread takes all of a small screen's width
         page->addWidget(m_tools, 1);
+        columns->addLayout(page); // wide enough as it is: all further room goes to the pictures
     } else {
         m_tools->setFixedWidth(toolsWidth);
         columns->addWidget(m_tools);
+        columns->addLayout(page, 3);
     }
-    columns->addLayout(page, 3);
     columns->addWidget(m_pictures, 2);
     // Whatever the column holds, the page must not move when an edit begins.
     m_pictures->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);

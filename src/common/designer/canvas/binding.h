@@ -5,18 +5,19 @@
 
 namespace tovalin {
 
-/// The row of wire loops that holds a wall calendar together. It lies over its parent's other children.
+/// The row of wire loops that holds pages together. It lies over its parent's other children.
 class Binding : public QWidget
 {
 public:
-    /// Reaches across `width` at the height `top`.
-    Binding(const QPixmap &loop, int top, int width, QWidget *parent);
+    Binding(const QPixmap &loop, Qt::Orientation orientation, int length, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     QPixmap m_loop;
+    QPoint m_step;
+    int m_count;
 };
 
 } // namespace tovalin
