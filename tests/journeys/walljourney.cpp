@@ -124,9 +124,9 @@ protected:
         for (int slot = 0; slot < wallLayouts().find(design.layout)->slots.size(); ++slot)
             EXPECT_TRUE(printed.contains(readFile(installation->resolve(page.pictures.at(slot)))))
                 << slot + 1;
-        EXPECT_THAT(pdf.text(sheet), HasText(design.caption.section(' ', 0, 0).left(3)));
+        EXPECT_THAT(pdf.text(sheet), HasText(design.caption));
         if (design.page != Page::frontCoverNumber) {
-            EXPECT_THAT(pdf.text(sheet + 1), AllOf(HasText(design.tab), HasText("Hartle")));
+            EXPECT_THAT(pdf.text(sheet + 1), AllOf(HasText(design.tab), HasText("12 Orchard Lane")));
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -32,6 +33,17 @@ TEST_F(WallPages, OpenOnTheStartMonthAndCountTheYearsFromIt)
     EXPECT_EQ(textOf(designer(), "monthHeading"), "August 2027");
 
     EXPECT_THAT([&] { WallDesigner(*installation, "Fam"); }, FailsNaming("Fam"));
+}
+
+TEST_F(WallPages, OpenWithTheirLayoutAndThemeInView)
+{
+    prepare(september, [](Page &page) { page.layout = "B4"; });
+    for (const auto &[tab, name] : {std::pair("Layouts", "layoutList"), std::pair("Themes", "themeList")}) {
+        openTab(designer(), tab);
+        const auto &list = control<QListWidget>(designer(), name);
+        EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.currentItem()).center()))
+            << name;
+    }
 }
 
 TEST_F(WallPages, WarnOfAStartInThePast)
@@ -301,6 +313,20 @@ TEST_F(WallPages, APictureFromTheFrameDialogIsRecordedOnlyOnceSaved)
     click(*dialog, "savePicture");
     EXPECT_EQ(page(13).pictures[0], "ProjectImages\\Family_13Image01.jpg");
     EXPECT_EQ(page(5).pictures[0], "dragdropimage.gif");
+}
+
+TEST_F(WallPages, TheTabKeyFollowsTheReadingOrder)
+{
+    const QStringList landmarks{"editStart", "order",   "layoutList", "editDatePageLayout", "pageTabs",
+                                "slot1",     "caption", "browse",     "thumbnails"};
+    QStringList passed{landmarks.first()};
+    control(designer(), landmarks.first()).setFocus();
+    for (int presses = 0; presses < 50 && passed.size() < landmarks.size(); ++presses) {
+        press(*designer().focusWidget(), Qt::Key_Tab);
+        if (landmarks.contains(designer().focusWidget()->objectName()))
+            passed << designer().focusWidget()->objectName();
+    }
+    EXPECT_EQ(passed, landmarks);
 }
 
 TEST_F(WallPages, EveryViewFitsASmallScreen)

@@ -142,6 +142,13 @@ void CaptionBox::keyPressEvent(QKeyEvent *event)
         QTextEdit::keyPressEvent(event);
 }
 
+void CaptionBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    event->setCommitString(event->commitString().left(room()), event->replacementStart(),
+                           event->replacementLength());
+    QTextEdit::inputMethodEvent(event);
+}
+
 void CaptionBox::insertFromMimeData(const QMimeData *source)
 {
     const QString pasted = m_profile.multiLine ? source->text() : source->text().simplified();

@@ -35,6 +35,7 @@ PictureSlot::PictureSlot(const Installation &installation, const QString &object
     setObjectName(objectName);
     setAccessibleName(spokenName);
     setAcceptDrops(true);
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -43,7 +44,6 @@ void PictureSlot::setPicture(const QString &storedPath)
     m_path = m_installation.resolve(storedPath);
     m_filled = holdsPicture(storedPath);
     setCursor(m_filled ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    setFocusPolicy(m_filled ? Qt::TabFocus : Qt::NoFocus);
     update();
 }
 

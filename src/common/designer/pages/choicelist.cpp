@@ -46,11 +46,12 @@ void ChoiceList::keyPressEvent(QKeyEvent *event)
         Q_EMIT chosen(m_settledRow = marked());
 }
 
-void ChoiceList::showEvent(QShowEvent *event)
+void ChoiceList::resizeEvent(QResizeEvent *event)
 {
-    QListWidget::showEvent(event);
+    QListWidget::resizeEvent(event);
+    doItemsLayout(); // else the items would still stand where an earlier width put them
     if (marked() >= 0)
-        scrollToItem(item(marked()), PositionAtCenter);
+        scrollToItem(item(marked()));
 }
 
 } // namespace tovalin

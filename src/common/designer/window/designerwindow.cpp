@@ -31,6 +31,20 @@ constexpr int gap = 6;
 constexpr int toolsWidth = 256;
 constexpr int leastPicturesWidth = 226;
 
+/// Has the Tab key lead through these parts of the window in turn, whenever their controls were added.
+void setTabOrderOf(const QWidget &window, const QList<QWidget *> &parts)
+{
+    QList<QWidget *> stops;
+    for (const QWidget *part : parts) {
+        for (QWidget *next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain()) {
+            if (part->isAncestorOf(next) && next->focusPolicy() & Qt::TabFocus && !next->focusProxy())
+                stops << next;
+        }
+    }
+    for (qsizetype stop = 1; stop < stops.size(); ++stop)
+        QWidget::setTabOrder(stops[stop - 1], stops[stop]);
+}
+
 } // namespace
 
 DesignerWindow::DesignerWindow(Installation &installation, const QString &project, DesignerProfile profile,
@@ -118,6 +132,10 @@ void DesignerWindow::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (!visible || std::exchange(m_hasOpened, true))
         return;
+    if (m_profile.tools == DesignerProfile::Tools::Below)
+        setTabOrderOf(*this, {m_head, m_pageTabs, m_stage, m_tools, m_pictures});
+    else
+        setTabOrderOf(*this, {m_head, m_tools, m_pageTabs, m_stage, m_pictures});
     m_stage->setFocus(); // not a caption box, whose placeholder would go
     guarded(this, [this] {
         m_pictures->listRememberedFolder();
