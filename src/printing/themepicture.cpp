@@ -6,12 +6,23 @@
 #include "printing/papers.h"
 #include "printing/products/planner.h"
 
+#include <QFileInfo>
+
 namespace tovalin {
 
 namespace {
 
 constexpr QSize letterAt300Dpi{3300, 2550};
 constexpr int bestQuality = 100;
+
+/// Themes may have equal names, and a renamed theme keeps its picture.
+QString unusedPicture(const Installation &installation, const QString &themeName)
+{
+    QString picture = themePicture(themeName);
+    for (int number = 2; QFileInfo::exists(installation.resolve(picture)); ++number)
+        picture = themePicture(themeName + ' ' + QString::number(number));
+    return picture;
+}
 
 } // namespace
 
@@ -20,7 +31,7 @@ QString writeThemePicture(Installation &installation, const Theme &theme)
     PagePlan plan = blankPlan(installation, "themejpg", paper::ofTheLayout);
     plan.values.setRow(Theme::schema.table, Theme::schema.values(theme));
 
-    QString picture = themePicture(theme.name);
+    QString picture = unusedPicture(installation, theme.name.trimmed());
     savePageAsJpeg(installation.resolve(picture), runLayout(installation, plan), letterAt300Dpi, bestQuality);
     return picture;
 }

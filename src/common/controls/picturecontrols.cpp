@@ -1,7 +1,9 @@
 #include "common/controls/picturecontrols.h"
 
 #include "common/data/installation.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
+#include "platform/imaging/picturefile.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -39,6 +41,14 @@ QPixmap stockPicture(const Installation &installation, const QString &storedPath
     QPixmap picture(installation.resolve(storedPath));
     picture.setDevicePixelRatio(stockPixelRatio);
     return picture;
+}
+
+std::optional<QString> chooseReadablePicture(QWidget *parent, const QString &folder)
+{
+    const auto path = desktop().choosePicture(parent, {}, folder);
+    if (path)
+        requirePicture(*path);
+    return path;
 }
 
 void setPicture(QAbstractButton &button, const QPixmap &picture)

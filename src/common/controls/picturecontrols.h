@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <optional>
+
 class QToolButton;
 
 namespace tovalin {
@@ -12,6 +14,10 @@ class Installation;
 /// A picture that ships with the program, such as "images\\tools.gif", with its transparency. The files are
 /// twice the size at which they are shown. A missing one is null: a decoration never stops a window.
 QPixmap stockPicture(const Installation &installation, const QString &storedPath);
+
+/// Asks for a picture file, starting in `folder`. Throws if the chosen one cannot be read, which would
+/// otherwise come to light only when it is printed.
+std::optional<QString> chooseReadablePicture(QWidget *parent, const QString &folder);
 
 /// Puts a picture on a button at the picture's own size, beside its caption if it has one.
 void setPicture(QAbstractButton &button, const QPixmap &picture);

@@ -113,6 +113,12 @@ QImage loadPicture(const QString &path, QSize box, Qt::AspectRatioMode mode)
     return normalised(decoder.decode());
 }
 
+void requirePicture(const QString &path)
+{
+    constexpr QSize glimpse(64, 64);
+    loadPicture(path, glimpse);
+}
+
 QSize pictureSize(const QString &path)
 {
     return Decoder(path).uprightSize();

@@ -16,6 +16,9 @@ QImage loadPicture(const QString &path);
 /// it), which is many times quicker for a photo. Proportions are kept and nothing is enlarged.
 QImage loadPicture(const QString &path, QSize box, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
+/// Throws what loadPicture() would, in a fraction of the time.
+void requirePicture(const QString &path);
+
 /// The size that loadPicture() gives, read from the file's header alone.
 QSize pictureSize(const QString &path);
 

@@ -4,6 +4,8 @@
 
 namespace tovalin {
 
+constexpr int defaultSize = 10;
+
 QString TextStyle::family() const
 {
     const QString trimmed = face.trimmed();
@@ -12,7 +14,6 @@ QString TextStyle::family() const
 
 int TextStyle::pointSize() const
 {
-    constexpr int defaultSize = 10;
     return size > 0 ? size : defaultSize;
 }
 
@@ -21,11 +22,12 @@ QFont TextStyle::font() const
     return {family(), pointSize(), bold() ? QFont::Bold : QFont::Normal, italic()};
 }
 
-void TextStyle::setFont(const QFont &font)
+void TextStyle::setFont(const QString &family, int points, bool isBold, bool isItalic)
 {
-    face = font.family();
-    size = font.pointSize();
-    style = (font.bold() ? Bold : Normal) | (font.italic() ? Italic : Normal);
+    if (!family.trimmed().isEmpty())
+        face = family.trimmed();
+    size = points > 0 ? points : defaultSize;
+    style = (isBold ? Bold : Normal) | (isItalic ? Italic : Normal);
 }
 
 } // namespace tovalin

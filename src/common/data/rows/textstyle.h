@@ -20,8 +20,8 @@ struct TextStyle {
     bool italic() const { return style & Italic; }
 
     QFont font() const;
-    /// Takes face, size and style from a font chooser's answer.
-    void setFont(const QFont &font);
+    /// Takes a font chooser's answer. Without a face in it, the old one stays.
+    void setFont(const QString &family, int points, bool isBold, bool isItalic);
 
     bool operator==(const TextStyle &) const = default;
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/data/store/rows.h"
+#include "themes/themecolor.h"
+#include "themes/themeeditors.h"
+
+#include <QObject>
+
+namespace tovalin {
+
+/// The theme that an editor shows, and all that can be done to it. Each change is stored at once; a cancelled
+/// chooser changes nothing.
+class EditedTheme : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Choosers open over `window`.
+    EditedTheme(Installation &installation, const ThemeEdit &edit, QWidget *window);
+
+    Installation &installation() const { return m_installation; }
+    ThemeId id() const { return m_id; }
+    Theme get() const;
+
+    void change(const Change<Theme> &change);
+    void pickColor(ThemeColor color);
+    void pickFont(TextStyle Theme::*text);
+    void pickBackgroundPicture();
+
+    /// Each goes to the nearest theme that passes the filter, or stays if there is none.
+    void stepForward();
+    void stepBack();
+
+    /// Gives a new, named theme a copy of its background picture, so that the user's file may move.
+    void adoptBackgroundPicture();
+
+    void refresh();
+
+Q_SIGNALS:
+    void changed(const Theme &theme);
+
+private:
+    void stepAlong(const QList<Theme> &themes);
+
+    Installation &m_installation;
+    QWidget *m_window;
+    ThemeId m_id;
+    std::optional<ThemeId> m_appended;
+    ThemeFilter m_filter;
+};
+
+} // namespace tovalin
