@@ -69,6 +69,18 @@ HighlightedTextEdit::HighlightedTextEdit(QWidget *parent)
     new FocusHighlight(*this, textHighlight);
 }
 
+QString HighlightedTextEdit::text() const
+{
+    return document()->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
+void HighlightedTextEdit::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (isVisible() && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Q_EMIT editingFinished();
+}
+
 YearSpinner::YearSpinner(int year, QWidget *parent)
     : QSpinBox(parent)
 {

@@ -25,6 +25,16 @@ class HighlightedTextEdit : public QPlainTextEdit
 
 public:
     explicit HighlightedTextEdit(QWidget *parent = nullptr);
+
+    /// Unlike toPlainText(), this keeps no-break spaces.
+    QString text() const;
+
+Q_SIGNALS:
+    /// The user has moved on to another control of the window.
+    void editingFinished();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 /// Takes four-digit years only.

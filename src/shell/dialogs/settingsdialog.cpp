@@ -3,7 +3,6 @@
 #include "common/controls/basecontrols.h"
 #include "common/data/installation.h"
 #include "common/data/lengths.h"
-#include "platform/desktop/actions.h"
 #include "platform/desktop/look.h"
 
 #include <QFormLayout>
@@ -26,7 +25,7 @@ QLabel *noteLabel(const QString &text)
 } // namespace
 
 SettingsDialog::SettingsDialog(Installation &installation, QWidget *parent)
-    : QDialog(parent)
+    : StoringDialog(parent)
     , m_installation(installation)
     , m_days(installation.pageTexts().get())
     , m_months(installation.monthNames().get())
@@ -42,12 +41,6 @@ SettingsDialog::SettingsDialog(Installation &installation, QWidget *parent)
     layout->addWidget(pages);
     layout->addWidget(closeButton(*this, "CLOSE"), 0, Qt::AlignRight);
     resize(windowSize);
-}
-
-void SettingsDialog::done(int result)
-{
-    guarded(this, [this] { store(); });
-    QDialog::done(result);
 }
 
 QWidget *SettingsDialog::weekdayPages()
@@ -80,12 +73,10 @@ QWidget *SettingsDialog::namesPage(const QString &key, std::span<const QString> 
     auto *page = new QWidget;
     auto *form = new QFormLayout(page);
     for (size_t index = 0; index < names.size(); ++index) {
-        QString &name = names[index];
-        auto *box = new QLineEdit(name);
+        auto *box = new QLineEdit;
         box->setObjectName(key + QString::number(index + 1));
         box->setMaxLength(length);
-        connect(box, &QLineEdit::textChanged, this, [&name](const QString &text) { name = text; });
-        onAction(box, &QLineEdit::editingFinished, this, &SettingsDialog::store);
+        bind(box, names[index]);
         form->addRow(labels[index], box);
     }
     if (!note.isEmpty())

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/controls/storingdialog.h"
 #include "common/data/rows/settings.h"
-
-#include <QDialog>
 
 #include <span>
 
@@ -11,20 +10,18 @@ namespace tovalin {
 class Installation;
 
 /// Renames the weekdays and months as they are printed. A name is stored when the user leaves its box.
-class SettingsDialog : public QDialog
+class SettingsDialog : public StoringDialog
 {
     Q_OBJECT
 
 public:
     SettingsDialog(Installation &installation, QWidget *parent);
 
-    void done(int result) override;
-
 private:
     QWidget *weekdayPages();
     QWidget *namesPage(const QString &key, std::span<const QString> labels, std::span<QString> names,
                        int length, const QString &note = {});
-    void store();
+    void store() override;
 
     Installation &m_installation;
     PageTexts m_days;
