@@ -1,0 +1,26 @@
+#pragma once
+
+#include "dates/monthpage.h"
+
+namespace tovalin {
+
+class HighlightedTextEdit;
+
+/// The month with a text box on each of its days.
+class DayTextsPage : public MonthPage
+{
+    Q_OBJECT
+
+public:
+    DayTextsPage(Installation &installation, const QString &project);
+
+    /// Stores what has been typed. That happens by itself when a box is left; call it before showMonth().
+    void store();
+
+private:
+    void load() override;
+
+    QList<HighlightedTextEdit *> m_boxes; ///< by cell
+};
+
+} // namespace tovalin
