@@ -22,13 +22,15 @@ namespace tovalin {
 namespace {
 
 constexpr QSize windowSize(1004, 716);
-constexpr std::array monthCaptions{"Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array monthCaptions{"Jan",  "Feb", "Mar", "Apr", "May", "June",
+                                   "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 constexpr auto fileHelp =
     "This feature will import dates from the file myimport.csv which is located in the data folder.   In "
     "column 1 place the DATE in format of 01/31/2006. In column 2 place the event.";
-constexpr auto legacyHelp = "This feature will import dates from your version 5 Mervane Program.  You will be "
-                            "asked to select the data folder of your old version.";
+constexpr auto legacyHelp =
+    "This feature will import dates from your version 5 Mervane Program.  You will be "
+    "asked to select the data folder of your old version.";
 
 QTabBar *tabBar(const QString &objectName)
 {
@@ -41,7 +43,8 @@ QTabBar *tabBar(const QString &objectName)
 
 } // namespace
 
-DateEditor::DateEditor(Installation &installation, const DateEditorProfile &profile, const EditedDates &dates, QWidget *parent)
+DateEditor::DateEditor(Installation &installation, const DateEditorProfile &profile, const EditedDates &dates,
+                       QWidget *parent)
     : StoringDialog(parent)
     , m_installation(installation)
     , m_project(dates.project)
@@ -108,7 +111,8 @@ QLayout *DateEditor::makeLinkRow(const DateEditorProfile &profile)
 void DateEditor::addButtons(QBoxLayout *row, const DateEditorProfile &profile)
 {
     addImport(row, "importFile", "Import Dates from CSV File", fileHelp, &DateEditor::importFile);
-    addImport(row, "importLegacy", "Import Dates from Mervane 5.0", legacyHelp, &DateEditor::importLegacyFolder);
+    addImport(row, "importLegacy", "Import Dates from Mervane 5.0", legacyHelp,
+              &DateEditor::importLegacyFolder);
     row->addStretch();
     for (const auto &[caption, page] : profile.buttons)
         row->addWidget(serviceButton(caption, m_installation, Site::Calendar, page));
@@ -121,7 +125,8 @@ void DateEditor::addButtons(QBoxLayout *row, const DateEditorProfile &profile)
     row->addWidget(closeButton(*this));
 }
 
-void DateEditor::addImport(QBoxLayout *row, const QString &objectName, const QString &caption, const QString &help, void (DateEditor::*import)())
+void DateEditor::addImport(QBoxLayout *row, const QString &objectName, const QString &caption,
+                           const QString &help, void (DateEditor::*import)())
 {
     QPushButton *start = pushButton(objectName, caption);
     onAction(start, &QPushButton::clicked, this, [this, import] {
@@ -133,7 +138,9 @@ void DateEditor::addImport(QBoxLayout *row, const QString &objectName, const QSt
     QToolButton *explain = iconButton(stockPicture(m_installation, "images\\help.bmp"), "Help: " + caption);
     explain->setObjectName(objectName + "Help");
     explain->setAutoRaise(true);
-    onAction(explain, &QToolButton::clicked, this, [this, help] { desktop().showMessage(this, {"Order Calendar", help}); });
+    onAction(explain, &QToolButton::clicked, this, [this, help] {
+        desktop().showMessage(this, {"Order Calendar", help});
+    });
 
     row->addWidget(start);
     row->addWidget(explain);

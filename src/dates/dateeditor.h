@@ -33,14 +33,16 @@ class DateEditor : public StoringDialog
     Q_OBJECT
 
 public:
-    DateEditor(Installation &installation, const DateEditorProfile &profile, const EditedDates &dates, QWidget *parent);
+    DateEditor(Installation &installation, const DateEditorProfile &profile, const EditedDates &dates,
+               QWidget *parent);
 
 private:
     QWidget *makePageTabs();
     QLayout *makeMonthRow();
     QLayout *makeLinkRow(const DateEditorProfile &profile);
     void addButtons(QBoxLayout *row, const DateEditorProfile &profile);
-    void addImport(QBoxLayout *row, const QString &objectName, const QString &caption, const QString &help, void (DateEditor::*import)());
+    void addImport(QBoxLayout *row, const QString &objectName, const QString &caption, const QString &help,
+                   void (DateEditor::*import)());
 
     void store() override;
     void turnTo(int month);

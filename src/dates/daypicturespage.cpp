@@ -14,10 +14,12 @@ namespace tovalin {
 
 namespace {
 
-void setDayPicture(Installation &installation, const QString &project, int month, int cell, const QString &picture)
+void setDayPicture(Installation &installation, const QString &project, int month, int cell,
+                   const QString &picture)
 {
     if (installation.dayPictures().find(project, month))
-        installation.dayPictures().update(project, month, [&](DayPictures &row) { row.cells.at(cell - 1) = picture; });
+        installation.dayPictures().update(project, month,
+                                          [&](DayPictures &row) { row.cells.at(cell - 1) = picture; });
 }
 
 } // namespace
@@ -40,7 +42,8 @@ DayPicturesPage::DayPicturesPage(Installation &installation, const QString &proj
 
 void DayPicturesPage::load()
 {
-    const DayPictures row = installation().dayPictures().find(project(), month().month()).value_or(DayPictures());
+    const DayPictures row =
+        installation().dayPictures().find(project(), month().month()).value_or(DayPictures());
     for (int cell = 1; cell <= dayCellCount; ++cell) {
         m_slots.at(cell - 1)->showFile(installation().resolve(row.cells.at(cell - 1)));
         m_slots.at(cell - 1)->setAccessibleName(spokenName(cell));
@@ -50,9 +53,11 @@ void DayPicturesPage::load()
 
 void DayPicturesPage::choosePicture(int cell)
 {
-    const QString picture = ProjectFiles(Product::of(ProductId::Wall), project()).dayPicture(month().month(), cell);
+    const QString picture =
+        ProjectFiles(Product::of(ProductId::Wall), project()).dayPicture(month().month(), cell);
     // By the time the dialog saves, this page may show another month, or be gone.
-    const auto record = std::bind_front(setDayPicture, std::ref(installation()), project(), month().month(), cell, picture);
+    const auto record =
+        std::bind_front(setDayPicture, std::ref(installation()), project(), month().month(), cell, picture);
     const FrameDialog *dialog = FrameDialog::openOver(this, installation(), frames::day(), picture, record);
     onAction(dialog, &FrameDialog::saved, this, &DayPicturesPage::load);
 }

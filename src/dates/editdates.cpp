@@ -16,7 +16,8 @@ void editWallDates(QWidget *designer, Installation &installation, const EditedDa
 
 void editCdCaseDates(QWidget *designer, Installation &installation, const EditedDates &dates)
 {
-    const DateEditorProfile profile{.objectName = "editdates", .hasSave = true, .buttons = {{"Update Holidays", "updatedates.htm"}}};
+    const DateEditorProfile profile{
+        .objectName = "editdates", .hasSave = true, .buttons = {{"Update Holidays", "updatedates.htm"}}};
     DateEditor(installation, profile, dates, designer).exec();
 }
 

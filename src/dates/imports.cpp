@@ -56,7 +56,8 @@ void importDateFile(Installation &installation, const QString &project)
 {
     const QString path = installation.resolve(dateFile);
     if (!QFileInfo::exists(path))
-        throw Error(QString("There is no file %1 in the data folder %2.").arg(dateFile, installation.folders().data()));
+        throw Error(QString("There is no file %1 in the data folder %2.")
+                        .arg(dateFile, installation.folders().data()));
     const QList<ImportedDate> dates = parseDateLines(readFile(path));
 
     auto transaction = installation.begin();

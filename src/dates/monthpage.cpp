@@ -116,7 +116,8 @@ int MonthPage::dayIn(int cell) const
 QString MonthPage::spokenName(int cell) const
 {
     const int day = dayIn(cell);
-    return day ? QString("%1 %2").arg(englishMonthName(m_month.month())).arg(day) : QString("Cell %1").arg(cell);
+    return day ? QString("%1 %2").arg(englishMonthName(m_month.month())).arg(day)
+               : QString("Cell %1").arg(cell);
 }
 
 void MonthPage::addToCell(int cell, QWidget *control)

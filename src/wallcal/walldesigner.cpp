@@ -12,17 +12,21 @@
 #include "common/designer/tools/toolbuttons.h"
 #include "common/designer/window/designerhead.h"
 #include "common/layouts/datepagelayout.h"
+#include "dates/editdates.h"
 #include "order/approvaldialog.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/desktop.h"
 #include "preview/previews.h"
 #include "wallcal/backcoverchooser.h"
+#include "wallcal/extrapages/backcovereditor.h"
+#include "wallcal/extrapages/datepagechooser.h"
 #include "wallcal/hangingcalendar.h"
 #include "wallcal/wallprofile.h"
 
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -167,18 +171,18 @@ void WallDesigner::editTheme(ThemeId, bool)
 void WallDesigner::editDates()
 {
     tools().setCurrentWidget(m_dates);
-    // TODO: run the date editor.
+    editWallDates(this, installation(), {session().project(), session().number(), session().page().start});
 }
 
 void WallDesigner::chooseDatePageLayout()
 {
-    // TODO: run the date-page layout dialog.
+    DatePageChooser(installation(), session().project(), this).exec();
     session().refresh();
 }
 
-void WallDesigner::editBackCoverTexts(BackCover)
+void WallDesigner::editBackCoverTexts(BackCover kind)
 {
-    // TODO: run the editor of the back cover's texts.
+    BackCoverEditor(installation(), kind, this).exec();
 }
 
 void WallDesigner::chooseBackCoverPicture()
@@ -209,7 +213,14 @@ void WallDesigner::order()
         return;
 
     m_dates->storeTicks();
-    askForApproval(installation(), {OrderKind::Wall, session().project()}, this);
+    // The order window may outlive the designer.
+    const auto viewLayouts = [&installation = installation(), project = session().project(),
+                              designed = QPointer(&session())](QWidget *orderWindow) {
+        DatePageChooser(installation, project, orderWindow).exec();
+        if (designed)
+            designed->refresh();
+    };
+    askForApproval(installation(), {OrderKind::Wall, session().project(), viewLayouts}, this);
 }
 
 } // namespace tovalin

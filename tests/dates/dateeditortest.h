@@ -5,7 +5,8 @@
 
 namespace tovalin::test {
 
-/// The wall calendar "Garden", which starts in September 2007, stored after one whose name begins the same way.
+/// The wall calendar "Garden", which starts in September 2007, stored after one whose name begins the same
+/// way.
 class DateEditorTest : public WindowTest
 {
 protected:

@@ -16,7 +16,10 @@ namespace {
 class DayPictureEditing : public DateEditorTest
 {
 protected:
-    static QWidget &slot(const QWidget &editor, int cell) { return control(editor, QString("dayPicture%1").arg(cell)); }
+    static QWidget &slot(const QWidget &editor, int cell)
+    {
+        return control(editor, QString("dayPicture%1").arg(cell));
+    }
 
     static QColor colorOf(const QWidget &editor, int cell)
     {
@@ -41,7 +44,8 @@ protected:
     QString prepare(const QString &project, int month, int cell)
     {
         const QString picture = QString("ProjectImages\\%1-%2-%3.jpg").arg(project).arg(month).arg(cell);
-        installation->dayPictures().update(project, month, [&](DayPictures &row) { row.cells.at(cell - 1) = picture; });
+        installation->dayPictures().update(project, month,
+                                           [&](DayPictures &row) { row.cells.at(cell - 1) = picture; });
         return installation->resolve(picture);
     }
 
@@ -52,7 +56,10 @@ protected:
         for (const DayPictures &row : installation->dayPictures().all(project)) {
             for (size_t index = 0; index < row.cells.size(); ++index) {
                 if (!row.cells[index].isEmpty())
-                    pictures << QString("%1/%2 %3").arg(row.month).arg(index + 1).arg(row.cells[index].section('\\', 1));
+                    pictures << QString("%1/%2 %3")
+                                    .arg(row.month)
+                                    .arg(index + 1)
+                                    .arg(row.cells[index].section('\\', 1));
             }
         }
         return pictures;
@@ -64,7 +71,9 @@ protected:
 MATCHER_P(Looks, color, "")
 {
     const QColor expected(color);
-    return qAbs(arg.red() - expected.red()) + qAbs(arg.green() - expected.green()) + qAbs(arg.blue() - expected.blue()) < 60;
+    return qAbs(arg.red() - expected.red()) + qAbs(arg.green() - expected.green())
+               + qAbs(arg.blue() - expected.blue())
+           < 60;
 }
 
 TEST_F(DayPictureEditing, EachDialogRecordsItsOwnCellAndOnlyWhenItSaves)
@@ -94,7 +103,8 @@ TEST_F(DayPictureEditing, EachDialogRecordsItsOwnCellAndOnlyWhenItSaves)
     });
     click(*leftOpen, "Save");
 
-    EXPECT_THAT(storedPictures(), ElementsAre("3/37 Garden_03DayImage37.jpg", "11/1 Garden_11DayImage01.jpg", "11/12 Garden_11DayImage12.jpg"));
+    EXPECT_THAT(storedPictures(), ElementsAre("3/37 Garden_03DayImage37.jpg", "11/1 Garden_11DayImage01.jpg",
+                                              "11/12 Garden_11DayImage12.jpg"));
     EXPECT_THAT(storedPictures("Garden Club"), IsEmpty());
 }
 

@@ -78,8 +78,12 @@ TEST_F(DayTextEditing, TypingIsStoredInItsOwnMonthHoweverItEnds)
     });
 
     installation.reopen();
-    EXPECT_EQ(storedTexts(), (Texts{{"3/1", "Never\r\ntouched"}, {"3/5", "Left by a tab"}, {"3/31", typed}, {"4/1", "Left by Close"},
-                                    {"5/2", "Left by the close box"}, {"6/3", "Left by Escape"}}));
+    EXPECT_EQ(storedTexts(), (Texts{{"3/1", "Never\r\ntouched"},
+                                    {"3/5", "Left by a tab"},
+                                    {"3/31", typed},
+                                    {"4/1", "Left by Close"},
+                                    {"5/2", "Left by the close box"},
+                                    {"6/3", "Left by Escape"}}));
 }
 
 TEST_F(DayTextEditing, ATextThatCannotBeStoredStaysInView)
@@ -101,7 +105,10 @@ TEST_F(DayTextEditing, ATextThatCannotBeStoredStaysInView)
 TEST_F(DayTextEditing, HolidaysAreListedBeforeTheEntriesOfTickedSets)
 {
     installation->settings().update([](Settings &settings) { settings.printHolidays = false; });
-    installation->holidays().replace({{{2008, 1, 31}, "Last"}, {{2007, 1, 9}, "A year early"}, {{2008, 2, 1}, "A day late"}, {{2008, 1, 3}, " Third"}});
+    installation->holidays().replace({{{2008, 1, 31}, "Last"},
+                                      {{2007, 1, 9}, "A year early"},
+                                      {{2008, 2, 1}, "A day late"},
+                                      {{2008, 1, 3}, " Third"}});
     installation->dateSets().replace({{"Club", "Match", {2008, 1, 3}, 2008, true},
                                       {"Choir", "Not ticked", {2008, 1, 4}, 2008, false},
                                       {"School", "Play", {2008, 1, 3}, 2008, true}});
@@ -119,16 +126,17 @@ TEST_F(DayTextEditing, TheCdCaseEditorHasSaveInPlaceOfPictures)
 {
     setServiceSites();
     installation.addProject(ProductId::CdCase, "Desk");
-    inModal([&] { editCdCaseDates(nullptr, *installation, {.project = "Desk"}); }, "editdates", [&](QWidget &editor) {
-        EXPECT_EQ(shownDays(editor), "2027: 6-36") << "without a month or a year it shows today's";
-        EXPECT_ANY_THROW(openTab(editor, "Edit Date Pictures"));
-        type(editor, "January 9", "Skating");
-        click(editor, "Save");
-        EXPECT_EQ(storedTexts("Desk"), (Texts{{"1/9", "Skating"}}));
-        click(editor, "Update Holidays");
-        EXPECT_TRUE(fitsSmallScreen(editor));
-        screenshot(editor, "editdates");
-    });
+    inModal([&] { editCdCaseDates(nullptr, *installation, {.project = "Desk"}); }, "editdates",
+            [&](QWidget &editor) {
+                EXPECT_EQ(shownDays(editor), "2027: 6-36") << "without a month or a year it shows today's";
+                EXPECT_ANY_THROW(openTab(editor, "Edit Date Pictures"));
+                type(editor, "January 9", "Skating");
+                click(editor, "Save");
+                EXPECT_EQ(storedTexts("Desk"), (Texts{{"1/9", "Skating"}}));
+                click(editor, "Update Holidays");
+                EXPECT_TRUE(fitsSmallScreen(editor));
+                screenshot(editor, "editdates");
+            });
     EXPECT_THAT(desktop.addresses, ElementsAre(QUrl("https://calendar.test/updatedates.htm")));
 }
 

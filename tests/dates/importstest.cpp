@@ -19,8 +19,12 @@ TEST(DateLines, AreReadAsTheirWritersMeantThem)
         QStringList dates;
     } cases[] = {
         {"01/31/2006,Birthday,ignored\n2/9/2024, Zoë ", {"1/31 Birthday", "2/9 Zoë"}},
-        {"\xef\xbb\xbf" "03/01/2006,Café\r\n03/02/2006,Tea\r\n", {"3/1 Café", "3/2 Tea"}},
-        {"03/01/2006,\x80" "5 caf\xe9", {"3/1 €5 café"}},
+        {"\xef\xbb\xbf"
+         "03/01/2006,Café\r\n03/02/2006,Tea\r\n",
+         {"3/1 Café", "3/2 Tea"}},
+        {"03/01/2006,\x80"
+         "5 caf\xe9",
+         {"3/1 €5 café"}},
         {"_04/01/2006_,_Tea, then snake_case_,more", {"4/1 Tea, then snake_case"}},
         {"04/02/2006,\"Tea, then cake\"\n04/03/2006,_open, unclosed", {"4/2 \"Tea", "4/3 _open"}},
         {"05/01/2006\n05/02/2006,\n05/03/2006,__", {"5/1 ", "5/2 ", "5/3 "}},
@@ -42,9 +46,11 @@ TEST_F(FileImport, OverwritesTheDaysThatTheFileNames)
     edit(3, [&](QWidget &editor) {
         type(editor, "March 7", "Being typed");
         click(editor, "Import Dates from CSV File");
-        EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(AllOf(HasText("myimport.csv"), HasText(installation->folders().data()))));
+        EXPECT_THAT(desktop.takeMessageTexts(),
+                    ElementsAre(AllOf(HasText("myimport.csv"), HasText(installation->folders().data()))));
 
-        writeFile(installation->folders().data() + "/MyImport.csv", "12/25/2025,Earlier\n03/05/1999,Dentist\n03/06/2008\n12/25/2024,Later\n");
+        writeFile(installation->folders().data() + "/MyImport.csv",
+                  "12/25/2025,Earlier\n03/05/1999,Dentist\n03/06/2008\n12/25/2024,Later\n");
         click(editor, "Import Dates from CSV File");
         EXPECT_EQ(textOf(editor, "March 5"), "Dentist");
         EXPECT_THAT(desktop.takeMessageTexts(), IsEmpty());
@@ -101,10 +107,11 @@ TEST_P(LegacyImport, ReplacesTheMonthsOfTheProjectOfTheSameName)
     setText(4, 2, "Kept");
 
     edit(3, [&](QWidget &editor) {
-        inModal([&] { importFromOldFolder(editor); }, "oldjunk", [](QWidget &view) {
-            EXPECT_EQ(control<QTableView>(view, "rows").model()->rowCount(), 4);
-            screenshot(view, "oldjunk");
-        });
+        inModal([&] { importFromOldFolder(editor); }, "oldjunk",
+                [](QWidget &view) {
+                    EXPECT_EQ(control<QTableView>(view, "rows").model()->rowCount(), 4);
+                    screenshot(view, "oldjunk");
+                });
         EXPECT_EQ(textOf(editor, "March 5"), "Café\nat 5");
     });
     EXPECT_EQ(storedTexts(), (Texts{{"3/5", "Café\r\nat 5"}, {"4/2", "Kept"}, {"13/38", "Back"}}));

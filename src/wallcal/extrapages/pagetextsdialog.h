@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/controls/storingdialog.h"
+#include "common/data/rows/settings.h"
+
+namespace tovalin {
+
+class Installation;
+
+/// A modal window whose boxes edit texts that all wall calendars share.
+class PageTextsDialog : public StoringDialog
+{
+    Q_OBJECT
+
+public:
+    PageTexts &texts() { return m_texts; }
+
+    /// Boxes for members of texts().
+    QWidget *lineBox(const QString &objectName, QString &text, int length);
+    QWidget *textBox(const QString &objectName, QString &text);
+
+protected:
+    PageTextsDialog(Installation &installation, QWidget *parent);
+
+    Installation &installation() const { return m_installation; }
+    void store() override;
+
+private:
+    Installation &m_installation;
+    PageTexts m_texts;
+};
+
+} // namespace tovalin
