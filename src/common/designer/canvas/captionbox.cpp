@@ -3,6 +3,7 @@
 #include "common/data/lengths.h"
 #include "common/data/placeholders.h"
 #include "common/data/rows/theme.h"
+#include "common/designer/canvas/plate.h"
 #include "platform/desktop/look.h"
 
 #include <QKeyEvent>
@@ -18,18 +19,7 @@ namespace {
 constexpr double pixelsPerPoint = 96.0 / 72;
 constexpr int smallestPixelSize = 7;
 constexpr int textMargin = 2;
-constexpr int plateRadius = 4;
-constexpr int platePadding = 6;
-constexpr int restingPlateAlpha = 150;
 constexpr int typingPlateAlpha = 230;
-
-QColor plateBehind(const QColor &ink, int alpha)
-{
-    constexpr int midGray = 140;
-    QColor plate = qGray(ink.rgb()) > midGray ? look::ink : QColor(Qt::white);
-    plate.setAlpha(alpha);
-    return plate;
-}
 
 } // namespace
 
@@ -207,23 +197,20 @@ void CaptionBox::paintEvent(QPaintEvent *event)
 
     if (m_typing) {
         painter.setPen(look::highlight);
-        painter.setBrush(plateBehind(inkColor(), typingPlateAlpha));
-        painter.drawRoundedRect(box, plateRadius, plateRadius);
+        painter.setBrush(plate::colorBehind(inkColor(), typingPlateAlpha));
+        painter.drawRoundedRect(box, plate::radius, plate::radius);
     } else if (!document()->isEmpty() && document()->size().height() > m_platedBelow) {
-        QRectF plate(box.topLeft(),
-                     QSizeF(document()->idealWidth() + platePadding, document()->size().height()));
+        QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
         if (m_profile.alignment & Qt::AlignHCenter)
-            plate.moveLeft(box.center().x() - plate.width() / 2);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(plateBehind(m_color, restingPlateAlpha));
-        painter.drawRoundedRect(plate & box, plateRadius, plateRadius);
+            text.moveLeft(box.center().x() - text.width() / 2);
+        plate::paint(painter, text, box, m_color);
     }
 
     // Without an outline, nobody would find an empty box again.
     if (!m_typing && (underMouse() || document()->isEmpty())) {
         painter.setPen(QPen(m_color, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box, plateRadius, plateRadius);
+        painter.drawRoundedRect(box, plate::radius, plate::radius);
     }
     painter.end();
     QTextEdit::paintEvent(event);

@@ -1,5 +1,6 @@
 #include "common/designer/canvas/samplemonth.h"
 
+#include "common/designer/canvas/plate.h"
 #include "common/designer/tools/toolbuttons.h"
 
 #include <QAbstractButton>
@@ -77,6 +78,12 @@ void SampleMonth::setTheme(const Theme &theme)
     update();
 }
 
+void SampleMonth::setOnPhoto(bool isOnPhoto)
+{
+    m_isOnPhoto = isOnPhoto;
+    update();
+}
+
 int SampleMonth::weekCount() const
 {
     return (m_profile.firstColumn + m_profile.dayCount + daysInWeek - 1) / daysInWeek;
@@ -85,10 +92,20 @@ int SampleMonth::weekCount() const
 void SampleMonth::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_isOnPhoto)
+        paintPlate(painter);
     const QRectF days = m_days->geometry().adjusted(0, 0, -1, -1);
     const int barHeight = m_profile.weekdayBar.height;
     paintWeekdays(painter, {days.left(), days.top() - barHeight, days.width(), qreal(barHeight)});
     paintDays(painter, days);
+}
+
+void SampleMonth::paintPlate(QPainter &painter) const
+{
+    constexpr QMargins air(3, 0, 3, 0);
+    const QRect band = m_heading->geometry();
+    const QRect text = m_heading->fontMetrics().boundingRect(band, Qt::AlignCenter, m_heading->text());
+    plate::paint(painter, text + air, band, m_theme.month.color);
 }
 
 void SampleMonth::paintWeekdays(QPainter &painter, const QRectF &bar) const
@@ -107,8 +124,11 @@ void SampleMonth::paintWeekdays(QPainter &painter, const QRectF &bar) const
 void SampleMonth::paintDays(QPainter &painter, const QRectF &area) const
 {
     constexpr QMarginsF padding(4, 2, 4, 2);
-    if (m_profile.hasDateArea)
-        painter.fillRect(area, m_theme.dateAreaColor);
+    constexpr float opacityOnPhoto = 0.88f;
+    QColor ground = m_theme.dateAreaColor;
+    if (m_isOnPhoto)
+        ground.setAlphaF(opacityOnPhoto);
+    painter.fillRect(area, ground);
 
     const QString face = m_profile.daysTakeThemeFace ? m_theme.dayNumbers.family() : font().family();
     painter.setFont(boldFont(face, m_profile.week.textSize));

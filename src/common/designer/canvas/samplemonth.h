@@ -22,7 +22,6 @@ struct SampleMonthProfile {
     Band weekdayBar;
     Band week;
     Qt::Alignment dayAlignment = Qt::AlignCenter;
-    bool hasDateArea = true;
     bool hasGrid = false;
     bool barIsOptional = false; ///< the theme may switch it off
     bool daysTakeThemeFace = true;
@@ -40,6 +39,9 @@ public:
     void setHeading(const QString &text);
     void setTheme(const Theme &theme);
 
+    /// Over a photo the heading gets a plate, and the photo shines through the date area.
+    void setOnPhoto(bool isOnPhoto);
+
 Q_SIGNALS:
     void dayNumberClicked();
 
@@ -48,6 +50,7 @@ protected:
 
 private:
     int weekCount() const;
+    void paintPlate(QPainter &painter) const;
     void paintWeekdays(QPainter &painter, const QRectF &bar) const;
     void paintDays(QPainter &painter, const QRectF &area) const;
 
@@ -55,6 +58,7 @@ private:
     Theme m_theme;
     QLabel *m_heading;
     QWidget *m_days;
+    bool m_isOnPhoto = false;
 };
 
 } // namespace tovalin

@@ -71,6 +71,11 @@ void PicturePane::edit(QWidget *place, const EditedSlot &slot, const QString &so
     Q_EMIT editStarted();
 }
 
+bool PicturePane::isEditing(const QWidget *place) const
+{
+    return m_view && m_view->parentWidget() == place;
+}
+
 void PicturePane::cancelEdit()
 {
     if (isEditing())

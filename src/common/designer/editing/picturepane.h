@@ -42,6 +42,7 @@ public:
     void edit(QWidget *place, const EditedSlot &slot, const QString &source = {});
 
     bool isEditing() const { return m_edit != nullptr; }
+    bool isEditing(const QWidget *place) const;
 
     /// As the panel's "Cancel"; does nothing when no slot is being edited.
     void cancelEdit();

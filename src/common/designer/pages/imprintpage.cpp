@@ -173,10 +173,8 @@ void ImprintPage::lowerKind()
     Imprint lowered = stored;
     setKind(lowered, stored.kind); // a picture alone has no lines, which would otherwise still print
     lowered.kind = honestKind(lowered);
-    if (lowered == stored)
-        return;
-    Q_EMIT aboutToChangeKind();
-    m_session.change([&](Page &page) { page.imprint = lowered; });
+    if (lowered != stored)
+        m_session.change([&](Page &page) { page.imprint = lowered; });
 }
 
 void ImprintPage::applyToAll()

@@ -110,6 +110,8 @@ void ThemePage::enterPage()
 {
     m_themeAtEntry = nameOfPageTheme();
     resetFilters();
+    if (m_profile.opensWithThemesCategory)
+        m_categories->setCurrentText(m_session.theme().category);
 }
 
 void ThemePage::resetFilters()

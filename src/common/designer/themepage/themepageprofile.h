@@ -34,6 +34,7 @@ struct ThemePageProfile {
     std::optional<PerPage> perPage;
     bool doubleClickEdits = false;
     bool colorResetsCategory = false;
+    bool opensWithThemesCategory = false; ///< which the category list shows without filtering by it
     bool highlightsNewTheme = true;
 };
 

@@ -228,6 +228,11 @@ bool DesignerWindow::isEditing() const
     return m_pictures->isEditing();
 }
 
+bool DesignerWindow::isEditing(const PictureSlot *slot) const
+{
+    return m_pictures->isEditing(slot);
+}
+
 void DesignerWindow::cancelEdit()
 {
     m_pictures->cancelEdit();

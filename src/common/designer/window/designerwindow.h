@@ -80,6 +80,7 @@ protected:
     void turnTo(int number);
 
     bool isEditing() const;
+    bool isEditing(const PictureSlot *slot) const;
     void cancelEdit();
 
     /// Turns to the theme page and edits its theme.
