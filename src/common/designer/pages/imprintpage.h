@@ -28,8 +28,8 @@ public:
 
     PictureSlot *slot() const { return m_slot; }
 
-    /// Lowers and stores a kind that promises a text or picture that is missing. That may hide the slot, so it
-    /// must not be under edit.
+    /// Lowers and stores a kind that promises a text or picture that is missing. That may hide the slot, so
+    /// it must not be under edit.
     void lowerKind();
 
 Q_SIGNALS:
