@@ -16,6 +16,7 @@ HighlightedTextEdit *dayBox(int cell)
     auto *box = new HighlightedTextEdit;
     box->setObjectName(QString("dayText%1").arg(cell));
     box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     box->document()->setDocumentMargin(textMargin);
     QFont font = box->font();

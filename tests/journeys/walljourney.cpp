@@ -2,9 +2,11 @@
 
 #include "common/layouts/pagelayout.h"
 #include "platform/core/files.h"
+#include "support/images.h"
 #include "support/pdf.h"
 
 #include <QDir>
+#include <QRadioButton>
 
 using namespace testing;
 
@@ -34,6 +36,40 @@ const QList<Design> designs{
     {7, "Jul", "A1", "Pool", "By the water", {"Lighten"}},
     {8, "Aug", "C6", "White Marble", "Holiday snaps"},
 };
+
+struct DayText {
+    QString tab;
+    QDate date;
+    QString text;
+};
+
+const QList<DayText> typedTexts{
+    {"Sep", {2027, 9, 1}, "Zoë's première"},
+    {"Dec", {2027, 12, 30}, "Dinner at 8\nFireworks\nBed"},
+    {"Feb", {2028, 2, 28}, "Skiing"},
+    {"July",
+     {2028, 7, 31},
+     "Drive to the coast early, pick up Grandma and the dog on the way, and remember the tent, the stove, "
+     "the maps and the blue kite"},
+};
+const QDate importedDay(2028, 1, 30);
+const QDate otherProjectsDay(2028, 3, 6);
+const QDate firstDayOfSpring(2028, 3, 19);
+const QList<std::pair<QString, QDate>> picturedDays{{"Dec", {2027, 12, 18}}, {"Jan", {2028, 1, 31}}};
+
+/// The date page of a day's month. The calendar starts in September.
+int sheetOf(const QDate &date)
+{
+    return 3 + 2 * ((date.month() + 3) % 12);
+}
+
+/// Where "Standard 1" prints a day, in points.
+QRect cellOf(const QDate &date)
+{
+    constexpr QRectF firstCell(36, 125.3, 105.84, 79.2);
+    const int index = QDate(date.year(), date.month(), 1).dayOfWeek() % 7 + date.day() - 1;
+    return firstCell.translated(index % 7 * firstCell.width(), index / 7 * firstCell.height()).toRect();
+}
 
 class WallJourney : public Journey
 {
@@ -90,6 +126,49 @@ protected:
         photograph(designer, "back-cover");
     }
 
+    void addDates(QWidget &designer)
+    {
+        writeFile(installation->folders().data() + "/myimport.csv", "Date,Event\r\n01/30/1950,_Opa, 78_\r\n");
+        openTab(designer, "Sep");
+        inModal([&] { click(designer, "editDates"); }, "editdates1",
+                [&](QWidget &editor) {
+                    click(editor, "Import Dates from CSV File");
+                    for (const auto &[tab, date, text] : typedTexts) {
+                        openTab(editor, tab);
+                        type(editor, date.toString(u"MMMM d"), text);
+                    }
+                    photograph(editor, "day-texts");
+
+                    openTab(editor, "Edit Date Pictures");
+                    for (const auto &[tab, date] : picturedDays) {
+                        openTab(editor, tab);
+                        click(editor, date.toString(u"MMMM d"));
+                        QWidget &dialog = control(editor, "imagedaypics");
+                        dragPicture(dialog, listedPictures(dialog).at(date.month()),
+                                    control(dialog, "pictureView"));
+                        zoomToCover(dialog);
+                        photograph(dialog);
+                        click(dialog, "Save");
+                        photograph(editor, "day-pictures");
+                    }
+                });
+
+        openTab(designer, "Layouts");
+        inModal([&] { click(designer, "datePageLayout"); }, "walldatetypes",
+                [&](QWidget &chooser) {
+                    click(control<QRadioButton>(chooser, "Standard 1"));
+                    photograph(chooser);
+                });
+    }
+
+    void tickOtherDates(QWidget &designer)
+    {
+        openTab(designer, "Dates");
+        toggleTick(designer, "myDateSets", "School");
+        toggleTick(designer, "otherDateSets", "Seasons");
+        photograph(designer, "ticks");
+    }
+
     void expectPageAsItWasLeft(QWidget &designer, const Design &design)
     {
         SCOPED_TRACE(design.tab);
@@ -130,6 +209,29 @@ protected:
         }
     }
 
+    void expectDatesPrinted(const Pdf &pdf)
+    {
+        const auto expectOn = [&](const QDate &date, const QString &text) {
+            EXPECT_EQ(pdf.text(sheetOf(date), cellOf(date)),
+                      QString::number(date.day()) + ' ' + text.simplified());
+        };
+        for (const DayText &typed : typedTexts)
+            expectOn(typed.date, typed.text);
+        expectOn(importedDay, "Opa, 78");
+        expectOn(otherProjectsDay, "Science fair");
+        expectOn(firstDayOfSpring, "First Day of Spring");
+
+        for (const auto &[tab, date] : picturedDays) {
+            const DayPictures row = installation->dayPictures().get("Hartley 2028", date.month());
+            const QImage saved(installation->resolve(std::ranges::max(row.cells)));
+            const QImage page = pdf.image(sheetOf(date), {813, 633});
+            const auto unlikeness = [&](const QDate &day) {
+                return difference(page.copy(cellOf(day).adjusted(2, 5, -2, -2)), saved);
+            };
+            EXPECT_LT(unlikeness(date), unlikeness(date.addDays(-7)) / 2) << tab;
+        }
+    }
+
 private:
     int m_nextPhoto = 0;
     QMap<QString, QImage> m_looks;
@@ -137,6 +239,11 @@ private:
 
 TEST_F(WallJourney, FromTheWizardToThePrintService)
 {
+    installation.addProject(ProductId::CdCase, "School");
+    installation->dayTexts().update("School", otherProjectsDay.month(), [](DayTexts &row) {
+        row.days.at(otherProjectsDay.day() - 1) = "Science fair";
+    });
+
     createProject(
         "Hartley 2028",
         [](QWidget &wizard) {
@@ -147,6 +254,7 @@ TEST_F(WallJourney, FromTheWizardToThePrintService)
             for (const Design &design : designs)
                 designPage(designer, design);
             addImprint(designer);
+            addDates(designer);
             addBackCover(designer);
         });
     EXPECT_THAT(QDir(installation->resolve("ProjectImages")).entryList({"*orig*"}), IsEmpty());
@@ -162,6 +270,7 @@ TEST_F(WallJourney, FromTheWizardToThePrintService)
         click(designer, "Show All");
         EXPECT_THAT(desktop.takeMessages(), IsEmpty());
 
+        tickOtherDates(designer);
         previewMonth(designer, "Sep");
         order(designer, "order", "100200");
     });
@@ -174,6 +283,8 @@ TEST_F(WallJourney, FromTheWizardToThePrintService)
     EXPECT_THAT(pdf.embeddedFonts(), Not(IsEmpty()));
     for (qsizetype position = 0; position < designs.size(); ++position)
         expectPrinted(pdf, position);
+    expectDatesPrinted(pdf);
+    EXPECT_THAT(pdf.jpegs(26), Contains(readFile(installation->resolve(pages().last().pictures.front()))));
 }
 
 } // namespace

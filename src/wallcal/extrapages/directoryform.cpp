@@ -14,6 +14,8 @@ namespace tovalin {
 
 namespace {
 
+constexpr int entrySpacing = 12;
+
 const QStringList parentLabels{" Work:", "Cell:"};
 
 /// In the order of Directory::services.
@@ -30,10 +32,12 @@ QLayout *entries(PageTextsDialog &dialog, const QString &key, std::span<QString>
     const int rows = (count + columns - 1) / columns;
 
     auto *layout = new QHBoxLayout;
+    layout->setSpacing(2 * entrySpacing);
     QFormLayout *column = nullptr;
     for (int index = 0; index < count; ++index) {
         if (index % rows == 0) {
             column = new QFormLayout;
+            column->setSpacing(entrySpacing);
             column->setLabelAlignment(Qt::AlignRight);
             layout->addLayout(column, 1);
         }
