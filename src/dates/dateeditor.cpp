@@ -76,6 +76,7 @@ DateEditor::DateEditor(Installation &installation, const DateEditorProfile &prof
 QWidget *DateEditor::makePageTabs()
 {
     QTabBar *tabs = tabBar("pages");
+    tabs->setFocusPolicy(Qt::StrongFocus); // so a click stores the text being typed, and marks no slot
     tabs->addTab("Edit Date Text");
     tabs->addTab("Edit Date Pictures");
     connect(tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
@@ -175,8 +176,10 @@ void DateEditor::monthTabClicked(int tab)
 
 void DateEditor::showMonth()
 {
-    store();
-    static_cast<MonthPage *>(m_pages->currentWidget())->showMonth({m_year->value(), m_month});
+    auto *page = static_cast<MonthPage *>(m_pages->currentWidget());
+    if (page == m_texts)
+        store();
+    page->showMonth({m_year->value(), m_month});
 }
 
 void DateEditor::importFile()
