@@ -8,6 +8,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <numeric>
+#include <ranges>
 
 namespace tovalin {
 
@@ -139,6 +141,12 @@ void PageCanvas::arrange(const PageLayout &layout)
     place(m_captions, layout.captions);
     m_shownSlots = m_slots.first(layout.slots.size());
     m_messagePanel->setGeometry(layout.messagePanel);
+
+    QRegion above = std::accumulate(layout.captions.begin(), layout.captions.end(), QRegion());
+    for (PictureSlot *slot : m_shownSlots | std::views::reverse) {
+        slot->setCoveredBy(above);
+        above += slot->geometry();
+    }
 
     m_paper = QRect({}, layout.page + QSize(0, m_profile.footHeight));
     int height = m_paper.height();

@@ -47,6 +47,12 @@ void PictureSlot::setPicture(const QString &storedPath)
     update();
 }
 
+void PictureSlot::setCoveredBy(const QRegion &covered)
+{
+    m_covered = covered.translated(-pos());
+    update();
+}
+
 void PictureSlot::preload(const QList<PictureSlot *> &slots)
 {
     QtConcurrent::blockingMap(slots.begin(), slots.end(), [](PictureSlot *slot) { slot->picture(); });
@@ -63,6 +69,16 @@ const QImage &PictureSlot::picture()
     return m_picture.image();
 }
 
+/// The whole slot, or its largest free part if something lies on its middle.
+QRect PictureSlot::placeholderArea() const
+{
+    const QRect middle = rect().adjusted(width() / 4, height() / 4, -width() / 4, -height() / 4);
+    const QRegion free = QRegion(rect()) - m_covered;
+    if (!m_covered.intersects(middle) || free.isEmpty())
+        return rect();
+    return std::ranges::max(free, {}, [](const QRect &part) { return std::min(part.width(), part.height()); });
+}
+
 void PictureSlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -72,11 +88,12 @@ void PictureSlot::paintEvent(QPaintEvent *)
     if (const QImage &image = picture(); !image.isNull()) {
         if (!m_filled)
             painter.fillRect(rect(), image.pixelColor(0, 0)); // the placeholder's own ground
-        const Viewport fitted(image.size(), size());
+        const QRect area = m_filled ? rect() : placeholderArea();
+        const Viewport fitted(image.size(), area.size());
         if (fitted.covers(slotAllowance))
-            painter.drawImage(rect(), image, middlePart(image, size()));
+            painter.drawImage(area, image, middlePart(image, area.size()));
         else
-            painter.drawImage(fitted.drawnRect(), image);
+            painter.drawImage(fitted.drawnRect().translated(area.topLeft()), image);
     }
 
     if (m_isDropTarget || hasFocus())

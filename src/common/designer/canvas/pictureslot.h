@@ -20,6 +20,9 @@ public:
     /// Takes the value of the slot's field. The file is read when it is first needed.
     void setPicture(const QString &storedPath);
 
+    /// Keeps the placeholder clear of what lies on the slot. `covered` is in the parent's coordinates.
+    void setCoveredBy(const QRegion &covered);
+
     /// Reads the files of several slots at once, on all cores.
     static void preload(const QList<PictureSlot *> &slots);
 
@@ -44,11 +47,13 @@ protected:
 
 private:
     const QImage &picture();
+    QRect placeholderArea() const;
     void setDropTarget(bool isTarget);
 
     const Installation &m_installation;
     QString m_path;
     ScreenPicture m_picture;
+    QRegion m_covered;
     bool m_filled = false;
     bool m_isDropTarget = false;
 };

@@ -160,6 +160,17 @@ void DesignerWindow::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
 }
 
+bool DesignerWindow::focusNextPrevChild(bool next)
+{
+    const QWidget *control = focusWidget();
+    if (!control || control->isVisible())
+        return QDialog::focusNextPrevChild(next);
+
+    // Qt would hand a hidden control's focus on to the next, which may be a caption box on the facing page.
+    m_stage->setFocus();
+    return true;
+}
+
 void DesignerWindow::connectCanvas(PageCanvas *canvas)
 {
     m_canvases << canvas;

@@ -90,6 +90,7 @@ protected:
     void pickDayNumberColor();
 
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void arrange();
