@@ -1,5 +1,7 @@
 #include "shell/producttable.h"
 
+#include "photobook/bookdesigner.h"
+#include "photobook/bookwizard.h"
 #include "platform/core/error.h"
 #include "shell/projects/calendarwizards.h"
 #include "wallcal/walldesigner.h"
@@ -36,7 +38,7 @@ ProductTable productTable()
         {ProductId::Card, {missingWizard, missingDesigner}},
         {ProductId::Poster, {missingWizard, missingDesigner}},
 
-        {ProductId::Book, {missingWizard, missingDesigner}},
+        {ProductId::Book, {runBookWizard, runModal<BookDesigner>}},
     };
 }
 

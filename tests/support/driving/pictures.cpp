@@ -7,6 +7,20 @@
 
 namespace tovalin::test {
 
+namespace {
+
+/// The widget's middle or, where another lies on that, the nearest free point above it.
+QPoint freePoint(const QWidget &widget)
+{
+    const QWidget *window = widget.window();
+    QPoint point = widget.rect().center();
+    while (point.y() > 0 && !widget.isAncestorOf(window->childAt(widget.mapTo(window, point))))
+        --point.ry();
+    return point;
+}
+
+} // namespace
+
 void browseTo(QWidget &window, ScriptedDesktop &desktop, const QString &folder)
 {
     desktop.paths.prepend(folder);
@@ -33,7 +47,7 @@ void dragPicture(QWidget &window, const QString &file, QWidget &target)
     list.scrollToItem(items.first());
     QWidget *viewport = list.viewport();
     const QPoint from = list.visualItemRect(items.first()).center();
-    const QPoint to = viewport->mapFromGlobal(target.mapToGlobal(target.rect().center()));
+    const QPoint to = viewport->mapFromGlobal(target.mapToGlobal(freePoint(target)));
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
     QTest::mouseMove(viewport, (from + to) / 2);
     QTest::mouseMove(viewport, to);

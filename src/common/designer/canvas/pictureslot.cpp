@@ -76,7 +76,8 @@ QRect PictureSlot::placeholderArea() const
     const QRegion free = QRegion(rect()) - m_covered;
     if (!m_covered.intersects(middle) || free.isEmpty())
         return rect();
-    return std::ranges::max(free, {}, [](const QRect &part) { return std::min(part.width(), part.height()); });
+    return std::ranges::max(free, {},
+                            [](const QRect &part) { return std::min(part.width(), part.height()); });
 }
 
 void PictureSlot::paintEvent(QPaintEvent *)
