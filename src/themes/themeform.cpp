@@ -27,7 +27,7 @@ constexpr QSize helpSize(22, 22);
 constexpr int optionWidth = 66;
 constexpr int textHeadingWidth = 130;
 constexpr int sizeBoxWidth = 36;
-constexpr int faceBoxWidth = 104;
+constexpr int faceBoxWidth = 124;
 
 const Message backgroundHelp{
     "Calendar Border Size",

@@ -17,10 +17,12 @@
 #include "platform/desktop/actions.h"
 #include "platform/desktop/desktop.h"
 #include "preview/previews.h"
+#include "themes/themeeditors.h"
 #include "wallcal/backcoverchooser.h"
 #include "wallcal/extrapages/backcovereditor.h"
 #include "wallcal/extrapages/datepagechooser.h"
 #include "wallcal/hangingcalendar.h"
+#include "wallcal/imprintdialog.h"
 #include "wallcal/wallprofile.h"
 
 #include <QDate>
@@ -163,9 +165,12 @@ void WallDesigner::opened()
     }
 }
 
-void WallDesigner::editTheme(ThemeId, bool)
+void WallDesigner::editTheme(ThemeId theme, bool isNew)
 {
-    // TODO: run the calendar theme editor.
+    const auto editImprint = [this](QWidget *editor) {
+        ImprintDialog(installation(), session().project(), editor).exec();
+    };
+    runThemeEditor(this, session(), {.theme = theme, .isNew = isNew, .editImprint = editImprint});
 }
 
 void WallDesigner::editDates()

@@ -2,6 +2,7 @@
 
 #include "common/layouts/pagelayout.h"
 #include "platform/core/files.h"
+#include "support/folders.h"
 #include "support/images.h"
 #include "support/pdf.h"
 
@@ -20,6 +21,8 @@ struct Design {
     QString lettering;
 };
 
+const QString ownTheme = "Green Leaf";
+
 // In the order in which they print.
 const QList<Design> designs{
     {0, "Cov", "A1", "Navy", "Our Year Outdoors"},
@@ -33,7 +36,7 @@ const QList<Design> designs{
     {4, "Apr", "A9", "Lagoon", "Rain and shine"},
     {5, "May", "C3", "Buttercup", "In full bloom"},
     {6, "Jun", "D5", "Simply White", "Long evenings"},
-    {7, "Jul", "A1", "Pool", "By the water", {"Lighten"}},
+    {7, "Jul", "A1", ownTheme, "By the water", {"Lighten"}},
     {8, "Aug", "C6", "White Marble", "Holiday snaps"},
 };
 
@@ -83,6 +86,27 @@ protected:
                    .designer = "picalendarwall",
                    .uploadWindow = "uploadwall2"})
     {
+    }
+
+    void makeTheme(QWidget &designer)
+    {
+        openTab(designer, "Themes");
+        inModal([&] { click(designer, "New"); }, "templateselector",
+                [&](QWidget &editor) {
+                    type(editor, "themeName", ownTheme);
+                    pick(editor, "category", "Photo Background");
+                    pick(editor, "primaryColor", "Green");
+                    desktop.paths = {realPhotos().at(1)};
+                    click(editor, "backgroundImage");
+                    click(editor, "selectImage");
+                    desktop.colors = {QColor(22, 70, 34)};
+                    click(editor, "weekdayBarSwatch");
+                    openTab(editor, "Year, Weekday, Etc");
+                    desktop.fonts = {{"Georgia", 18, true, true}};
+                    click(editor, "monthFont");
+                    photograph(editor);
+                    click(editor, "close");
+                });
     }
 
     void designPage(QWidget &designer, const Design &design)
@@ -251,6 +275,7 @@ TEST_F(WallJourney, FromTheWizardToThePrintService)
             type(wizard, "year", "2027");
         },
         [&](QWidget &designer) {
+            makeTheme(designer);
             for (const Design &design : designs)
                 designPage(designer, design);
             addImprint(designer);
@@ -285,6 +310,8 @@ TEST_F(WallJourney, FromTheWizardToThePrintService)
         expectPrinted(pdf, position);
     expectDatesPrinted(pdf);
     EXPECT_THAT(pdf.jpegs(26), Contains(readFile(installation->resolve(pages().last().pictures.front()))));
+    const int julyDatePage = 23;
+    EXPECT_TRUE(pdf.jpegs(julyDatePage).contains(readFile(installation->resolve("designs\\green leaf.jpg"))));
 }
 
 } // namespace

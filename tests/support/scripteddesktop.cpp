@@ -67,8 +67,9 @@ std::optional<QColor> ScriptedDesktop::chooseColor(QWidget *, const QColor &)
     return next(colors);
 }
 
-std::optional<FontChoice> ScriptedDesktop::chooseFont(QWidget *, const FontChoice &)
+std::optional<FontChoice> ScriptedDesktop::chooseFont(QWidget *, const FontChoice &initial)
 {
+    offeredFont = initial;
     return next(fonts);
 }
 

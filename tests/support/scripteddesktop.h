@@ -33,6 +33,7 @@ public:
     QStringList notes;
     QString standingNote;
     QList<QUrl> addresses;
+    FontChoice offeredFont; ///< with which the font chooser last opened
 
     /// The message boxes shown since the last call.
     QList<Message> takeMessages() { return std::exchange(m_messages, {}); }

@@ -72,9 +72,11 @@ void SamplePainter::picture(int index, const QRect &area, Border border)
 void SamplePainter::imprintLine(int index, const Type &type, const QRect &area)
 {
     const QString line = page().imprint.lines.at(index).trimmed();
-    drawText(line, type, area);
-    if (!m_source.editImprint)
+    const QRect taken = drawText(line, type, area);
+    if (!m_source.editImprint) {
+        m_hotSpots.append({taken});
         return;
+    }
 
     if (line.isEmpty()) // shows that there is something to click
         outline(area.adjusted(0, 1, 0, -2), look::line);
@@ -114,13 +116,13 @@ QRect SamplePainter::drawText(const QString &text, const Type &type, const QRect
     const TextStyle &style = theme().*type.style;
     const int flags = int(type.alignment) | Qt::TextWordWrap;
     QFont font(style.family(), -1, type.weight);
+    m_painter.setPen(style.color); // without a pen, nothing is measured
     QRect taken;
     for (int size = type.pixelSize; size >= smallestPixelSize && !area.contains(taken); --size) {
         font.setPixelSize(size);
         m_painter.setFont(font);
         taken = m_painter.boundingRect(area, flags, text);
     }
-    m_painter.setPen(style.color);
     m_painter.drawText(area, flags, text);
     return taken & area;
 }

@@ -1,0 +1,146 @@
+#include "editortest.h"
+#include "platform/core/files.h"
+#include "support/readonlyfolder.h"
+
+#include <QDir>
+
+using namespace testing;
+
+namespace tovalin::test {
+namespace {
+
+class ThemeEditor : public EditorTest
+{
+protected:
+    ThemeId editCard(const ThemeEdit &edit, const std::function<void(QWidget &)> &steps)
+    {
+        return runEditor(ProductId::Card, "editcardtheme", edit, steps);
+    }
+
+    ThemeId addPictureTheme(const QString &name)
+    {
+        return themes().add(
+            {.name = name, .background = Theme::Background::Picture, .backgroundPicture = chosen});
+    }
+
+    /// The background picture of a theme after "Close".
+    QString pictureAfterClose(ThemeId id, bool isNew = true)
+    {
+        editCard({id, isNew}, [](QWidget &editor) {
+            click(editor, "close");
+            EXPECT_FALSE(editor.isVisible());
+        });
+        return themes().get(id).backgroundPicture;
+    }
+
+    QStringList designs()
+    {
+        return QDir(installation->resolve("designs")).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    const QString chosen = writePicture("chosen.png");
+};
+
+TEST_F(ThemeEditor, CloseInsistsOnANameButTheCloseBoxDoesNot)
+{
+    const ThemeId id = addPictureTheme({});
+    editCard({id, true}, [&](QWidget &editor) {
+        type(editor, "themeName", "  ");
+        click(editor, "close");
+        EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre("Please name your theme"));
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_TRUE(control(editor, "themeName").hasFocus());
+        EXPECT_EQ(control(editor, "themeName").grab().toImage().pixelColor(100, 10), QColor(255, 255, 128));
+        type(editor, "themeName", "Unfinished");
+        editor.close();
+    });
+    EXPECT_EQ(themes().get(id).name, "Unfinished");
+    EXPECT_THAT(designs(), IsEmpty());
+}
+
+TEST_F(ThemeEditor, TheHelpPicturesExplainTheirNeighbours)
+{
+    editCard({themes().add()}, [](QWidget &editor) {
+        click(editor, "backgroundHelp");
+        click(editor, "primaryColorHelp");
+    });
+    EXPECT_THAT(desktop.takeMessageTexts(),
+                ElementsAre(HasText("1100x850 pixels"), HasText("redish themes")));
+}
+
+TEST_F(ThemeEditor, ANewThemeGetsAPictureOfItsOwnInsideDesigns)
+{
+    EXPECT_EQ(pictureAfterClose(addPictureTheme(" Beach Day ")), "designs\\beach day.jpg");
+    const QString file = installation->resolve("designs\\beach day.jpg");
+    EXPECT_LT(difference(QImage(chosen), QImage(file)), 5);
+    EXPECT_EQ(jpegQualityOf(file), 100);
+
+    const QByteArray first = readFile(file);
+    writePicture("chosen.png", quarters({440, 340}).mirrored());
+    EXPECT_EQ(pictureAfterClose(addPictureTheme("BEACH DAY")), "designs\\beach day 2.jpg");
+    EXPECT_TRUE(readFile(file) == first);
+
+    const ThemeId climber = addPictureTheme("../Up?");
+    EXPECT_EQ(pictureAfterClose(climber), "designs\\.._up_.jpg");
+    EXPECT_EQ(themes().get(climber).name, "../Up?");
+
+    EXPECT_EQ(pictureAfterClose(addPictureTheme("Old"), false), chosen);
+    EXPECT_EQ(pictureAfterClose(themes().add({.name = "Plain", .backgroundPicture = chosen})), chosen);
+    EXPECT_THAT(designs(), SizeIs(3));
+}
+
+TEST_F(ThemeEditor, APictureThatCannotBeReadOrWrittenIsReportedAndChangesNothing)
+{
+    const ThemeId id = addPictureTheme("Beach");
+    const QString broken = installation.root() + "/broken.jpg";
+    writeFile(broken, "no picture");
+    desktop.paths = {broken};
+    editCard({id}, [](QWidget &editor) { click(editor, "selectImage"); });
+    EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(HasText("broken.jpg")));
+
+    const ReadOnlyFolder locked(installation->resolve("designs"));
+    EXPECT_EQ(pictureAfterClose(id), chosen);
+    EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(HasText("beach.jpg")));
+}
+
+TEST_F(ThemeEditor, StepsThroughTheListedThemesAndStopsAtBothEnds)
+{
+    const auto add = [&](const QString &name) { return themes().add({.name = name, .category = "Mine"}); };
+    const ThemeId zinc = add("Zinc"), amber = add("Amber"), moss = add("Moss");
+
+    for (const auto &[product, window] :
+         {std::pair(ProductId::Card, "editcardtheme"), {ProductId::Book, "editbooktheme"}}) {
+        QStringList visited;
+        const ThemeId last =
+            runEditor(product, window, {moss, false, {&Theme::category, "Mine"}}, [&](QWidget &editor) {
+                for (const char *step : {"<", "<", ">", ">", ">"}) {
+                    click(editor, step);
+                    visited << textOf(editor, "themeName");
+                }
+                pick(editor, "primaryColor", "Gray");
+                click(editor, "close");
+            });
+        EXPECT_THAT(visited, ElementsAre("Amber", "Amber", "Moss", "Zinc", "Zinc"));
+        EXPECT_EQ(last, zinc);
+    }
+    EXPECT_EQ(themes().get(zinc).primaryColor, "Gray");
+    EXPECT_EQ(themes().get(amber).primaryColor + themes().get(moss).primaryColor, "");
+}
+
+TEST_F(ThemeEditor, AfterAStepOnlyTheAppendedThemeGetsAPictureAndOnlyIfNamed)
+{
+    const ThemeId old = addPictureTheme("Old");
+    for (const QString name : {"", "New"}) {
+        const ThemeId added = addPictureTheme(name);
+        editCard({added, true, {&Theme::name, "Old"}}, [](QWidget &editor) {
+            click(editor, ">");
+            click(editor, "close");
+        });
+        EXPECT_EQ(themes().get(added).backgroundPicture, name.isEmpty() ? chosen : "designs\\new.jpg");
+    }
+    EXPECT_EQ(themes().get(old).backgroundPicture, chosen);
+    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
+}
+
+} // namespace
+} // namespace tovalin::test
