@@ -2,6 +2,8 @@
 
 #include "photobook/bookdesigner.h"
 #include "photobook/bookwizard.h"
+#include "annualcal/annualdesigner.h"
+#include "cdcasecal/cdcasedesigner.h"
 #include "platform/core/error.h"
 #include "shell/projects/calendarwizards.h"
 #include "wallcal/walldesigner.h"
@@ -32,8 +34,8 @@ ProductTable productTable()
     return {
         {ProductId::Wall, {runWallWizard, runModal<WallDesigner>}},
 
-        {ProductId::Annual, {runAnnualWizard, missingDesigner}},
-        {ProductId::CdCase, {runCdCaseWizard, missingDesigner}},
+        {ProductId::Annual, {runAnnualWizard, runModal<AnnualDesigner>}},
+        {ProductId::CdCase, {runCdCaseWizard, runModal<CdCaseDesigner>}},
 
         {ProductId::Card, {missingWizard, missingDesigner}},
         {ProductId::Poster, {missingWizard, missingDesigner}},

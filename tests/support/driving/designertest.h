@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/data/product.h"
+#include "support/arrangement.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
 #include "support/images.h"
@@ -52,6 +53,18 @@ protected:
     ProjectRows<Page> pages() { return installation->pages(Product::of(product)); }
     Page page(int number = 0) { return pages().get("Family", number); }
     void prepare(int number, const Change<Page> &change) { pages().update("Family", number, change); }
+
+    /// Gives the page pictures that fit these slots and that showsArrangement() finds again.
+    void prepareMarkers(int number, const QList<QRect> &slots)
+    {
+        prepare(number, [&](Page &page) {
+            for (qsizetype index = 0; index < slots.size(); ++index) {
+                page.pictures.at(index) = QString("ProjectImages\\marker%1.jpg").arg(++m_markerCount);
+                slotMarker(index, slots[index].size()).save(installation->resolve(page.pictures.at(index)));
+            }
+        });
+    }
+
     QStringList projectPictures()
     {
         return QDir(installation->resolve("ProjectImages")).entryList(QDir::Files);
@@ -67,6 +80,7 @@ protected:
 
 private:
     QList<Page> m_neighbour;
+    int m_markerCount = 0;
     std::optional<Designer> m_designer;
 };
 

@@ -1,0 +1,66 @@
+#include "cdcasecal/cdcasepage.h"
+
+#include "common/data/rows/page.h"
+#include "common/designer/canvas/samplemonth.h"
+#include "common/layouts/pagelayout.h"
+
+#include <algorithm>
+
+namespace tovalin {
+
+namespace {
+
+constexpr QRect monthPlace(25, 259, 349, 134);
+constexpr QRect coverCaptionPlace(20, 275, 359, 26);
+constexpr int coverCaptionPoints = 11;
+constexpr int monthCaptionPoints = 8;
+
+SampleMonthProfile thirtyDays()
+{
+    return {.weekdays = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"},
+            .dayCount = 30,
+            .heading = {.height = 28, .textSize = 19},
+            .weekdayBar = {.height = 16, .textSize = 9},
+            .week = {.height = 18, .textSize = 12}};
+}
+
+/// The cover and the months have captions of different sizes.
+CaptionProfile resizableCaption()
+{
+    CaptionProfile caption = calendarCaption();
+    caption.pixelSize = 0;
+    return caption;
+}
+
+} // namespace
+
+CdCasePage::CdCasePage(const Installation &installation, QWidget *parent)
+    : PageCanvas(installation, {cdCaseLayouts(), {resizableCaption()}}, parent)
+    , m_month(new SampleMonth(thirtyDays(), this))
+    , m_layout(&cdCaseLayouts().all().first())
+{
+    m_month->setObjectName("sampleMonth");
+    m_month->setGeometry(monthPlace);
+}
+
+void CdCasePage::display(const Page &page, Theme theme)
+{
+    if (const PageLayout *stored = cdCaseLayouts().find(page.layout))
+        m_layout = stored;
+
+    const bool isCover = page.number == Page::frontCoverNumber;
+    PageLayout layout = *m_layout;
+    if (isCover)
+        layout.captions = {coverCaptionPlace};
+    theme.caption.size = isCover ? coverCaptionPoints : monthCaptionPoints;
+    showPage(page, theme, &layout);
+
+    m_month->setVisible(!isCover);
+    if (isCover)
+        return;
+    m_month->setHeading(englishMonthName(page.number));
+    m_month->setTheme(theme);
+    m_month->setOnPhoto(std::ranges::any_of(layout.slots, [](const QRect &slot) { return slot.contains(monthPlace); }));
+}
+
+} // namespace tovalin
