@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <numeric>
 #include <ranges>
 
 namespace tovalin {
@@ -142,7 +141,11 @@ void PageCanvas::arrange(const PageLayout &layout)
     m_shownSlots = m_slots.first(layout.slots.size());
     m_messagePanel->setGeometry(layout.messagePanel);
 
-    QRegion above = std::accumulate(layout.captions.begin(), layout.captions.end(), QRegion());
+    QRegion above; // the captions, and whatever the product has put on the page
+    for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && child != m_messagePanel && !m_slots.contains(child))
+            above += child->geometry();
+    }
     for (PictureSlot *slot : m_shownSlots | std::views::reverse) {
         slot->setCoveredBy(above);
         above += slot->geometry();
