@@ -28,7 +28,7 @@ DesignerProfile annualProfile()
             .layouts = {.groups = {{.layouts = annualLayouts().inChooserOrder()}},
                         .bleedNote = LayoutPageProfile::BleedNote::Never,
                         .hiddenWhileEditing = false,
-.pictureSize = {98, 98}},
+                        .pictureSize = {98, 98}},
             .themes = {.opensWithThemesCategory = true},
             .pictures = {.browser = {.browseCaption = "Browse Images"}}};
 }
@@ -64,7 +64,8 @@ void AnnualDesigner::addCommands()
     head().addStart();
     head().addCommand(serviceButton("Help", installation(), Site::Calendar, "support.html"));
     addCommand({"editFonts", "  Edit Fonts", "Edit Fonts", "editbutton.bmp"}, [this] { editFonts(); });
-    addCommand({"preview", " Preview Calendar", "Preview Calendar", "picturesetes.gif"}, [this] { preview(); });
+    addCommand({"preview", " Preview Calendar", "Preview Calendar", "picturesetes.gif"},
+               [this] { preview(); });
     addCommand({.objectName = "order",
                 .caption = "Order Calendar",
                 .tip = "Order Calendar",
@@ -87,8 +88,9 @@ void AnnualDesigner::layoutChosen(const PageLayout &layout)
 {
     if (!layout.fullBleed || std::exchange(m_hasWarnedOfTrimming, true))
         return;
-    desktop().showMessage(this, {"Full Bleed Layouts",
-                                 "Please note, with a full bleed layout your image may get trimmed up to 1/8 of an inch."});
+    desktop().showMessage(
+        this, {"Full Bleed Layouts",
+               "Please note, with a full bleed layout your image may get trimmed up to 1/8 of an inch."});
 }
 
 void AnnualDesigner::preview()

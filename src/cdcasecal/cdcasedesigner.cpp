@@ -67,10 +67,11 @@ void CdCaseDesigner::addPage()
 
 void CdCaseDesigner::addDatesPage()
 {
-    m_dates = new DatesPage(installation(), session().project(),
-                            {.heading = "Check Date Sets to Print",
-                             .editDates = {"editDates", "Add or Edit Dates", "Edit Calendar Dates", "editbutton.bmp"},
-                             .hasHolidaySymbol = true});
+    m_dates = new DatesPage(
+        installation(), session().project(),
+        {.heading = "Check Date Sets to Print",
+         .editDates = {"editDates", "Add or Edit Dates", "Edit Calendar Dates", "editbutton.bmp"},
+         .hasHolidaySymbol = true});
     onAction(m_dates, &DatesPage::editDatesClicked, this, &CdCaseDesigner::editDates);
     tools().addTab(m_dates, "Dates");
 }

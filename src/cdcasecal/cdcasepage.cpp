@@ -53,14 +53,15 @@ void CdCasePage::display(const Page &page, Theme theme)
     if (isCover)
         layout.captions = {coverCaptionPlace};
     theme.caption.size = isCover ? coverCaptionPoints : monthCaptionPoints;
-    showPage(page, theme, &layout);
-
     m_month->setVisible(!isCover);
+    showPage(page, theme, &layout);
     if (isCover)
         return;
+
     m_month->setHeading(englishMonthName(page.number));
     m_month->setTheme(theme);
-    m_month->setOnPhoto(std::ranges::any_of(layout.slots, [](const QRect &slot) { return slot.contains(monthPlace); }));
+    m_month->setOnPhoto(
+        std::ranges::any_of(layout.slots, [](const QRect &slot) { return slot.contains(monthPlace); }));
 }
 
 } // namespace tovalin

@@ -1,9 +1,9 @@
 #include "shell/producttable.h"
 
-#include "photobook/bookdesigner.h"
-#include "photobook/bookwizard.h"
 #include "annualcal/annualdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
+#include "photobook/bookdesigner.h"
+#include "photobook/bookwizard.h"
 #include "platform/core/error.h"
 #include "shell/projects/calendarwizards.h"
 #include "wallcal/walldesigner.h"

@@ -17,14 +17,20 @@ protected:
     Sheet previewed()
     {
         Sheet sheet;
-        inModal([&] { click(designer(), "preview"); }, "printannual", [&](QWidget &window) {
-            inModal([&] { click(window, "Preview Calendar"); }, "previewer",
-                    [&](QWidget &previewer) { sheet = dynamic_cast<Previewer &>(previewer).pages().first(); });
-        });
+        inModal([&] { click(designer(), "preview"); }, "printannual",
+                [&](QWidget &window) {
+                    inModal([&] { click(window, "Preview Calendar"); }, "previewer",
+                            [&](QWidget &previewer) {
+                                sheet = dynamic_cast<Previewer &>(previewer).pages().first();
+                            });
+                });
         return sheet;
     }
 
-    Sheet ordered() { return runLayout(*installation, orderPages(*installation, OrderKind::Annual, "Family").first()); }
+    Sheet ordered()
+    {
+        return runLayout(*installation, orderPages(*installation, OrderKind::Annual, "Family").first());
+    }
 };
 
 QStringList fieldsIn(const QColor &color, const Sheet &sheet)
@@ -59,7 +65,8 @@ TEST_F(AnnualDesigning, EveryLayoutPrintsAsItIsShownWithItsCaptionStyleAndEventD
     // clang-format on
     const QColor eventColor(90, 20, 30);
     const QColor captionColor(20, 90, 30);
-    installation->themes().add({.name = "Plain", .eventColor = eventColor, .caption = {.color = captionColor}});
+    installation->themes().add(
+        {.name = "Plain", .eventColor = eventColor, .caption = {.color = captionColor}});
     installation->dateSets().replace({{"Club", "Match", {2027, 3, 14}, 2027, true},
                                       {"Club", "Final", {2028, 4, 2}, 2028, true},
                                       {"School", "Fair", {2027, 5, 8}, 2027, false}});
@@ -101,10 +108,11 @@ TEST_F(AnnualDesigning, WarnsOfTrimmingOnceForEachOpeningAndAfterTheSizeCheck)
 
 TEST_F(AnnualDesigning, ANewYearAndATypedCaptionPrintAtOnce)
 {
-    inModal([&] { click(designer(), "editStart"); }, "startyear", [](QWidget &dialog) {
-        type(dialog, "year", "2032");
-        click(dialog, "Close");
-    });
+    inModal([&] { click(designer(), "editStart"); }, "startyear",
+            [](QWidget &dialog) {
+                type(dialog, "year", "2032");
+                click(dialog, "Close");
+            });
     EXPECT_EQ(textOf(designer(), "start"), "2032");
     EXPECT_EQ(Expression("startyear + \" \" + feb[29]").text(previewed().values), "2032 29");
 

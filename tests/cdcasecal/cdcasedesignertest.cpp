@@ -19,10 +19,13 @@ protected:
     Sheet previewed(const QString &button)
     {
         Sheet sheet;
-        inModal([&] { click(designer(), "preview"); }, "printcdcase", [&](QWidget &window) {
-            inModal([&] { click(window, button); }, "previewer",
-                    [&](QWidget &previewer) { sheet = dynamic_cast<Previewer &>(previewer).pages().first(); });
-        });
+        inModal([&] { click(designer(), "preview"); }, "printcdcase",
+                [&](QWidget &window) {
+                    inModal([&] { click(window, button); }, "previewer",
+                            [&](QWidget &previewer) {
+                                sheet = dynamic_cast<Previewer &>(previewer).pages().first();
+                            });
+                });
         return sheet;
     }
 
@@ -97,18 +100,21 @@ TEST_F(CdCaseDesigning, ApplyAllSparesTheCoverAndUndoOnlyThisMonth)
     click(designer(), "Apply  All");
     click(designer(), "Undo");
     for (const Page &each : pages().all("Family"))
-        EXPECT_EQ(each.theme, each.number == cover || each.number == september ? "Soft Cream" : "Navy") << each.number;
+        EXPECT_EQ(each.theme, each.number == cover || each.number == september ? "Soft Cream" : "Navy")
+            << each.number;
 }
 
 TEST_F(CdCaseDesigning, AnEditedThemeShowsAtOnceAndNeverLosesItsWeekdayBar)
 {
     EXPECT_NE(weekdayBar(), Qt::cyan);
-    inModal([&] { click(designer(), "editFonts"); }, "templateselector", [&](QWidget &) {
-        installation->themes().update(installation->themes().find("Soft Cream")->id, [](Theme &theme) {
-            theme.showWeekdayBar = false;
-            theme.weekdayBarColor = Qt::cyan;
-        });
-    });
+    inModal([&] { click(designer(), "editFonts"); }, "templateselector",
+            [&](QWidget &) {
+                installation->themes().update(installation->themes().find("Soft Cream")->id,
+                                              [](Theme &theme) {
+                                                  theme.showWeekdayBar = false;
+                                                  theme.weekdayBarColor = Qt::cyan;
+                                              });
+            });
     EXPECT_EQ(weekdayBar(), Qt::cyan);
 
     const QImage printed = renderPage(ordered(2), {400, 500});
@@ -125,19 +131,21 @@ TEST_F(CdCaseDesigning, AnEditedThemeShowsAtOnceAndNeverLosesItsWeekdayBar)
 TEST_F(CdCaseDesigning, ANewStartGivesEachPageItsOwnYearAndTheCoverTheFirst)
 {
     const Expression year("startyear");
-    inModal([&] { click(designer(), "editStart"); }, "startmonth", [](QWidget &dialog) {
-        pick(dialog, "month", "November");
-        type(dialog, "year", "2030");
-        click(dialog, "Close");
-    });
+    inModal([&] { click(designer(), "editStart"); }, "startmonth",
+            [](QWidget &dialog) {
+                pick(dialog, "month", "November");
+                type(dialog, "year", "2030");
+                click(dialog, "Close");
+            });
     EXPECT_EQ(textOf(designer(), "start"), "November 2030");
     EXPECT_EQ(year.text(previewed("previewDates").values), "2031");
 
     openTab(designer(), "Dates");
-    inModal([&] { click(designer(), "Add or Edit Dates"); }, "editdates", [](QWidget &editor) {
-        EXPECT_EQ(textOf(editor, "year"), "2031");
-        type(editor, "dayText2", "Labor Day"); // 1 September is a Monday
-    });
+    inModal([&] { click(designer(), "Add or Edit Dates"); }, "editdates",
+            [](QWidget &editor) {
+                EXPECT_EQ(textOf(editor, "year"), "2031");
+                type(editor, "dayText2", "Labor Day"); // 1 September is a Monday
+            });
     EXPECT_EQ(installation->dayTexts().get("Family", september).days[0], "Labor Day");
 
     openTab(designer(), "Cov");

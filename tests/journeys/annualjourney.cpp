@@ -63,7 +63,8 @@ protected:
         constexpr int dotsPerInch = 200;
         constexpr QRectF monthsInInches(0.6, 9.5, 9.8, 6.9);
         const QImage page = pdf.image(1, QSize(11, 17) * dotsPerInch);
-        const QRect months = QRectF(monthsInInches.topLeft() * dotsPerInch, monthsInInches.size() * dotsPerInch).toRect();
+        const QRect months =
+            QRectF(monthsInInches.topLeft() * dotsPerInch, monthsInInches.size() * dotsPerInch).toRect();
         const QRgb eventColor = installation->themes().find(theme)->eventColor.rgb();
 
         std::set<int> found;
@@ -80,7 +81,9 @@ protected:
 TEST_F(AnnualJourney, FromTheWizardToThePrintService)
 {
     tickInAnotherDesigner("Seasons");
-    createProject("Garden", [](QWidget &wizard) { type(wizard, "year", "2028"); }, [&](QWidget &designer) { design(designer); });
+    createProject(
+        "Garden", [](QWidget &wizard) { type(wizard, "year", "2028"); },
+        [&](QWidget &designer) { design(designer); });
 
     restart();
     reopenProject([&](QWidget &designer) {
@@ -90,10 +93,11 @@ TEST_F(AnnualJourney, FromTheWizardToThePrintService)
         EXPECT_THAT(desktop.takeMessages(), IsEmpty());
         photograph(designer, "reopened");
 
-        inModal([&] { click(designer, "preview"); }, "printannual", [&](QWidget &window) {
-            photograph(window);
-            preview(window, "previewCalendar", "year");
-        });
+        inModal([&] { click(designer, "preview"); }, "printannual",
+                [&](QWidget &window) {
+                    photograph(window);
+                    preview(window, "previewCalendar", "year");
+                });
         order(designer, "order", "100300");
     });
 
@@ -101,7 +105,8 @@ TEST_F(AnnualJourney, FromTheWizardToThePrintService)
     EXPECT_TRUE(readFile(file) == readFile(service.path("100300.Garden.annual_208.pdf")));
     const Pdf pdf(file, PracticeService::pdfPassword);
     EXPECT_EQ(pdf.pageSizes(), QList<QSizeF>{QSizeF(11, 17) * 72});
-    EXPECT_THAT(pdf.text(1), AllOf(HasText(caption), HasText("2028"), HasText("Riverside Garden Club"), Not(HasText("Previewing"))));
+    EXPECT_THAT(pdf.text(1), AllOf(HasText(caption), HasText("2028"), HasText("Riverside Garden Club"),
+                                   Not(HasText("Previewing"))));
     EXPECT_THAT(monthsWithEvents(pdf), ElementsAre(3, 6, 9, 12));
 
     const Page page = pages().first();

@@ -29,7 +29,7 @@ const QList<Design> designs{
     {6, "Jun", "A5", "Navy", "Long evenings", "June 2028"},
     {7, "Jul", "A3", "Stripe Black", "By the water", "July 2028"},
     {8, "Aug", "A6", "White Marble", "Holiday snaps", "August 2028"},
-    {9, "Sep", "A4", "Tan Brick", "Back to the hills", "September 2028"},
+    {9, "Sep", "A4", "Brick", "Back to the hills", "September 2028"},
 };
 
 class CdCaseJourney : public Journey
@@ -62,14 +62,15 @@ protected:
     {
         openTab(designer, "Dec");
         openTab(designer, "Dates");
-        inModal([&] { click(designer, "Add or Edit Dates"); }, "editdates", [&](QWidget &editor) {
-            type(editor, "December 30", "Zoë's party");
-            type(editor, "December 4", "Dentist at 9:30");
-            photograph(editor);
-            openTab(editor, "Feb");
-            type(editor, "February 29", "Leap day lunch");
-            click(editor, "Save");
-        });
+        inModal([&] { click(designer, "Add or Edit Dates"); }, "editdates",
+                [&](QWidget &editor) {
+                    type(editor, "December 30", "Zoë's party");
+                    type(editor, "December 4", "Dentist at 9:30");
+                    photograph(editor);
+                    openTab(editor, "Feb");
+                    type(editor, "February 29", "Leap day lunch");
+                    click(editor, "Save");
+                });
     }
 
     /// The cover and its blank back come first, then each month with its dates on the back.
@@ -84,7 +85,8 @@ protected:
         const Page page = pages().at(design.page);
         const QList<QByteArray> printed = pdf.jpegs(frontOf(position));
         for (int slot = 0; slot < cdCaseLayouts().find(design.layout)->slots.size(); ++slot)
-            EXPECT_TRUE(printed.contains(readFile(installation->resolve(page.pictures.at(slot))))) << slot + 1;
+            EXPECT_TRUE(printed.contains(readFile(installation->resolve(page.pictures.at(slot)))))
+                << slot + 1;
     }
 };
 
@@ -114,11 +116,12 @@ TEST_F(CdCaseJourney, FromTheWizardToThePrintService)
         openTab(designer, "Dates");
         toggleTick(designer, "otherDateSets", "Seasons");
         photograph(designer, "ticks");
-        inModal([&] { click(designer, "preview"); }, "printcdcase", [&](QWidget &window) {
-            photograph(window);
-            preview(window, "previewCalendar", "front");
-            preview(window, "previewDates", "back");
-        });
+        inModal([&] { click(designer, "preview"); }, "printcdcase",
+                [&](QWidget &window) {
+                    photograph(window);
+                    preview(window, "previewCalendar", "front");
+                    preview(window, "previewDates", "back");
+                });
         order(designer, "order", "100400");
     });
 

@@ -27,7 +27,8 @@ QRectF markerOn(const QImage &page, qsizetype index)
         for (int x = 0; x < page.width(); ++x) {
             const QRgb pixel = page.pixel(x, y);
             if (std::abs(qRed(pixel) - marker.red()) + std::abs(qGreen(pixel) - marker.green())
-                    + std::abs(qBlue(pixel) - marker.blue()) < jpegNoise)
+                    + std::abs(qBlue(pixel) - marker.blue())
+                < jpegNoise)
                 bounds |= QRect(x, y, 1, 1);
         }
     }
@@ -36,7 +37,8 @@ QRectF markerOn(const QImage &page, qsizetype index)
 
 QRectF boundsOf(const auto &rects)
 {
-    return std::accumulate(rects.begin(), rects.end(), QRectF(), [](QRectF all, QRectF one) { return all | one; });
+    return std::accumulate(rects.begin(), rects.end(), QRectF(),
+                           [](QRectF all, QRectF one) { return all | one; });
 }
 
 /// `corner` as shares of the width and height of `whole`.
@@ -63,16 +65,20 @@ testing::AssertionResult showsArrangement(const QImage &page, const QList<QRect>
     const QRectF onScreen = boundsOf(slots);
     const QRectF onPaper = boundsOf(printed);
 
-    bool agrees = std::abs(onPaper.width() / onPaper.height() * onScreen.height() / onScreen.width() - 1) < shapeTolerance
-                  && std::abs(onPaper.center().x() / page.width() - onScreen.center().x() / screenWidth) < placeTolerance;
+    bool agrees = std::abs(onPaper.width() / onPaper.height() * onScreen.height() / onScreen.width() - 1)
+                      < shapeTolerance
+                  && std::abs(onPaper.center().x() / page.width() - onScreen.center().x() / screenWidth)
+                         < placeTolerance;
     for (qsizetype index = 0; index < slots.size(); ++index) {
         for (const auto corner : {&QRectF::topLeft, &QRectF::bottomRight}) {
-            const QPointF shift = within(onPaper, (printed[index].*corner)()) - within(onScreen, (QRectF(slots[index]).*corner)());
+            const QPointF shift = within(onPaper, (printed[index].*corner)())
+                                  - within(onScreen, (QRectF(slots[index]).*corner)());
             agrees = agrees && shift.manhattanLength() < placeTolerance;
         }
     }
     return agrees ? testing::AssertionSuccess()
-                  : testing::AssertionFailure() << "the pictures print at " << qPrintable(QDebug::toString(printed));
+                  : testing::AssertionFailure()
+                        << "the pictures print at " << qPrintable(QDebug::toString(printed));
 }
 
 } // namespace tovalin::test
