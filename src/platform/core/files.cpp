@@ -21,10 +21,16 @@ QByteArray readFile(const QString &path)
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    commitFile(file);
+}
+
+void commitFile(QSaveFile &file)
+{
     // commit() alone overlooks a failure to write out the last buffered bytes.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit())
-        throw Error::file("write", path, file.errorString());
+    if (file.error() != QFileDevice::NoError || !file.flush() || !file.commit())
+        throw Error::file("write", file.fileName(), file.errorString());
 }
 
 void copyFile(const QString &source, const QString &target)

@@ -1,6 +1,7 @@
 #include "platform/report/pdffile.h"
 
 #include "platform/core/error.h"
+#include "platform/core/files.h"
 #include "platform/report/pdf/pdfdraft.h"
 #include "platform/report/sheet.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 using Object = QPDFObjectHandle;
 
-/// Never throws, since qpdf also writes from destructors. QSaveFile keeps a failure until commit().
+/// Never throws, since qpdf also writes from destructors. QSaveFile keeps a failure until commitFile().
 class FileSink : public Pipeline
 {
 public:
@@ -120,8 +121,7 @@ void writePdf(const QString &path, const QList<Sheet> &pages, const PdfOptions &
         throw Error::file("write", path, QString::fromUtf8(error.what()));
     }
 
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        throw Error::file("write", path, file.errorString());
+    commitFile(file);
 }
 
 } // namespace tovalin

@@ -141,14 +141,16 @@ TEST_F(PdfFile, ShowsEveryKindOfPictureAsTheScreenDoes)
 
 TEST_F(PdfFile, AFailureNamesItsCauseAndLeavesTheOldFileAlone)
 {
-    writeFile(path, "old");
     const QString photo = photoFile(0);
     const QList<Sheet> pages{pageOf({picture(photo, {0, 0, 50000, 50000})})};
+    writePdf(path, pages, {.password = "secret"});
+    const qint64 allButTheEnd = QFile(path).size() - 200;
+    writeFile(path, "old");
 
     const QString nowhere = output.filePath("missing/order.pdf");
     EXPECT_THAT([&] { writePdf(nowhere, pages); }, FailsNaming(nowhere));
-    {
-        const FullDisk fullDisk(10'000);
+    for (const qint64 room : {allButTheEnd / 2, allButTheEnd}) {
+        const FullDisk fullDisk(room);
         EXPECT_THAT([&] { writePdf(path, pages, {.password = "secret"}); }, FailsNaming(path));
     }
     const Sheet unfilled = pageOf({{.objtype = ObjectType::Field, .expr = "card.title"}});
