@@ -1,6 +1,7 @@
 #include "shelltest.h"
 
 #include "common/controls/openwindows.h"
+#include "support/fulldisk.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -124,6 +125,24 @@ TEST_F(MainWindowTest, SettingsStoreEachNameInItsOwnField)
                              days["th"].toString()}),
                 ElementsAre("WED", "SÁB", "T", "J"));
     EXPECT_THAT(onDisk("months", "mo_name1") + onDisk("months", "mo_name12"), ElementsAre("", "Diciembre"));
+}
+
+TEST_F(MainWindowTest, ANameThatCannotBeStoredIsLostOnlyIfTheUserSaysSo)
+{
+    for (const bool giveUp : {true, false}) {
+        clickOpening("settings", "settings", [&](QWidget &settings) {
+            type(settings, "weekday1", "Lunes");
+            desktop.answers = {giveUp};
+            {
+                const FullDisk full(0);
+                EXPECT_EQ(settings.close(), giveUp);
+            }
+            EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(HasText("days.dbf")));
+            if (!giveUp)
+                click(settings, "CLOSE");
+        });
+        EXPECT_THAT(onDisk("days", "monday"), ElementsAre(giveUp ? "Monday" : "Lunes"));
+    }
 }
 
 TEST_F(MainWindowTest, LinksLeadToThePagesOfTheRightSite)

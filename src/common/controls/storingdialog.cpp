@@ -3,12 +3,15 @@
 #include "common/controls/basecontrols.h"
 #include "platform/desktop/actions.h"
 
+#include <QScopedValueRollback>
+
 namespace tovalin {
 
 void StoringDialog::done(int result)
 {
-    guarded(this, [this] { store(); });
-    QDialog::done(result);
+    const QScopedValueRollback storing(m_storing, true);
+    if (mayClose(this, [this] { store(); }))
+        QDialog::done(result);
 }
 
 void StoringDialog::bind(QLineEdit *box, QString &text)
@@ -27,9 +30,11 @@ void StoringDialog::bind(HighlightedTextEdit *box, QString &text)
 
 void StoringDialog::boxLeft()
 {
-    // A box also loses the focus when the dialog goes, by which time done() has stored it.
-    if (isVisible())
-        guarded(this, [this] { store(); });
+    // A box also loses the focus to the message about a failed store, and when the dialog goes.
+    if (m_storing || !isVisible())
+        return;
+    const QScopedValueRollback storing(m_storing, true);
+    guarded(this, [this] { store(); });
 }
 
 } // namespace tovalin

@@ -27,6 +27,8 @@ protected:
 
 private:
     void boxLeft();
+
+    bool m_storing = false;
 };
 
 } // namespace tovalin

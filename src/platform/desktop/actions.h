@@ -11,6 +11,10 @@ namespace tovalin {
 /// Runs `action`. If it throws, shows the reason in a message box over `window` and returns false.
 bool guarded(QWidget *window, const std::function<void()> &action);
 
+/// Runs `store` for a window that is about to close. If it throws, shows the reason and lets the user choose
+/// between keeping the window, with what is typed in it, and closing it all the same.
+bool mayClose(QWidget *window, const std::function<void()> &store);
+
 namespace detail {
 
 template <typename Window, typename Action>

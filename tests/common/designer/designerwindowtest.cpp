@@ -108,8 +108,11 @@ TEST_F(DesignerWindowTest, APageWhoseCaptionCannotBeStoredIsNotLeft)
     {
         const FullDisk full(0);
         openTab(*designer, "3");
+        EXPECT_THAT(desktop.takeMessages(), Not(IsEmpty()));
+        desktop.answers = {false};
+        EXPECT_FALSE(designer->close());
+        EXPECT_THAT(desktop.takeMessageTexts(), Contains(HasText("Close anyway")));
     }
-    EXPECT_THAT(desktop.takeMessages(), Not(IsEmpty()));
     EXPECT_EQ(currentPageTab(*designer), "2");
 
     openTab(*designer, "3");

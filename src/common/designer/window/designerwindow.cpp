@@ -146,10 +146,9 @@ void DesignerWindow::setVisible(bool visible)
 
 void DesignerWindow::done(int result)
 {
-    guarded(this, [this] {
-        cancelEdit();
-        storeTexts();
-    });
+    if (!mayClose(this, [this] { storeTexts(); }))
+        return;
+    guarded(this, [this] { cancelEdit(); });
     QDialog::done(result);
 }
 
