@@ -84,8 +84,12 @@ public:
     std::optional<QString> chooseFileToWrite(QWidget *parent, const QString &title,
                                              const QString &suggestion) override
     {
-        const QString filter = "*." + QFileInfo(suggestion).suffix();
-        return unlessEmpty(QFileDialog::getSaveFileName(parent, title, suggestion, filter));
+        const QString suffix = QFileInfo(suggestion).suffix();
+        QFileDialog dialog(parent, title, suggestion, "*." + suffix);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        const bool chosen = dialog.exec() == QDialog::Accepted;
+        return unlessEmpty(chosen ? dialog.selectedFiles().value(0) : QString());
     }
 
     std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) override
