@@ -1,6 +1,5 @@
 #include "platform/imaging/thumbnails.h"
 
-#include "platform/core/error.h"
 #include "platform/imaging/picturefile.h"
 
 #include <QDir>
@@ -34,7 +33,7 @@ QList<Thumbnail> makeThumbnails(const QStringList &files, int side, const std::f
         pool.start([&thumbnail, side] {
             try {
                 thumbnail.picture = loadPicture(thumbnail.path, {side, side});
-            } catch (const Error &) {
+            } catch (const std::exception &) {
                 // Folders hold all sorts of files; what is no picture is left out below.
             }
         });
