@@ -37,8 +37,9 @@ bool mayClose(QWidget *window, const std::function<void()> &store)
     const auto failure = failureOf(store);
     if (!failure)
         return true;
-    return desktop().showMessage(window, {"Tovalin", *failure + "\n\nClose anyway and lose your last changes?",
-                                          Message::Icon::Stop, Message::Buttons::YesNoWithNoPreselected});
+    return desktop().showMessage(window,
+                                 {"Tovalin", *failure + "\n\nClose anyway and lose your last changes?",
+                                  Message::Icon::Stop, Message::Buttons::YesNoWithNoPreselected});
 }
 
 } // namespace tovalin

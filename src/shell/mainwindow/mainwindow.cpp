@@ -162,6 +162,9 @@ void MainWindow::cloneSelected()
     onAction(&dialog, &CloneDialog::cloned, &dialog,
              [&](const QString &clone) { openNew(&dialog, ProductId::Wall, clone); });
     dialog.exec();
+    // The designer and the dialog go at once, and a window manager may hand the focus to the one that is
+    // gone.
+    activateWindow();
 }
 
 void MainWindow::deleteSelected()
