@@ -46,6 +46,7 @@ DayTextsPage::DayTextsPage(Installation &installation, const QString &project)
 void DayTextsPage::load()
 {
     const auto row = installation().dayTexts().find(project(), month().month());
+    m_showsRow = row.has_value();
     for (int cell = 1; cell <= dayCellCount; ++cell) {
         HighlightedTextEdit *box = m_boxes.at(cell - 1);
         const int day = dayIn(cell);
@@ -58,7 +59,7 @@ void DayTextsPage::load()
 
 void DayTextsPage::store()
 {
-    if (std::ranges::none_of(m_boxes, wasTypedIn))
+    if (!m_showsRow || std::ranges::none_of(m_boxes, wasTypedIn))
         return;
 
     installation().dayTexts().update(project(), month().month(), [this](DayTexts &row) {

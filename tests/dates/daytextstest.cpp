@@ -86,6 +86,19 @@ TEST_F(DayTextEditing, TypingIsStoredInItsOwnMonthHoweverItEnds)
                                     {"6/3", "Left by Escape"}}));
 }
 
+TEST_F(DayTextEditing, LookingChangesNothing)
+{
+    for (int month = 1; month <= 12; ++month)
+        setText(month, 5, "Kept\r\nas it is");
+    const Texts before = storedTexts();
+
+    edit(3, [](QWidget &editor) {
+        for (const char *tab : {"Edit Date Pictures", "Jan", "Edit Date Text", "Dec"})
+            openTab(editor, tab);
+    });
+    EXPECT_EQ(storedTexts(), before);
+}
+
 TEST_F(DayTextEditing, ATextThatCannotBeStoredStaysInView)
 {
     edit(3, [&](QWidget &editor) {
