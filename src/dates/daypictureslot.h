@@ -22,6 +22,8 @@ Q_SIGNALS:
 protected:
     bool hitButton(const QPoint &position) const override { return rect().contains(position); }
     void mousePressEvent(QMouseEvent *event) override;
+    /// A double click counts once, or it would open two dialogs.
+    void mouseDoubleClickEvent(QMouseEvent *) override {}
 
 private:
     ScreenPicture m_file;

@@ -21,7 +21,7 @@ private:
     void load() override;
 
     QList<HighlightedTextEdit *> m_boxes; ///< by cell
-    bool m_showsRow = false; ///< until it does, the boxes are blank and must not be stored
+    bool m_showsRow = false;              ///< until it does, the boxes are blank and must not be stored
 };
 
 } // namespace tovalin
