@@ -74,10 +74,14 @@ void PictureDrag::drop()
 
 QWidget *PictureDrag::dropSiteAt(QPoint globalPosition) const
 {
-    QWidget *widget = m_window->childAt(m_window->mapFromGlobal(globalPosition));
-    while (widget && widget != m_window && !(widget->acceptDrops() && widget->isEnabled()))
-        widget = widget->parentWidget();
-    return widget == m_window ? nullptr : widget;
+    // Not childAt(): a slot also takes a picture through the captions that lie on it.
+    const QWidgetList bottomToTop = m_window->findChildren<QWidget *>();
+    const auto site = std::find_if(bottomToTop.rbegin(), bottomToTop.rend(), [&](const QWidget *widget) {
+        return widget->acceptDrops() && widget->isEnabled() && widget->isVisible()
+               && widget->window() == m_window->window()
+               && widget->rect().contains(widget->mapFromGlobal(globalPosition));
+    });
+    return site == bottomToTop.rend() ? nullptr : *site;
 }
 
 void PictureDrag::leaveSite()

@@ -53,7 +53,6 @@ struct TextProfile {
     bool hasShadow = false;
     bool hasCancel = false;
     bool labelledSizeButtons = false; ///< "TextBox Width" with "+" and "-", not "Textbox Width +"
-    bool drawsWhileTyping = false;
     bool cancelledFontRedraws = true;
 };
 

@@ -34,8 +34,6 @@ TextTools::TextTools(const Installation &installation, FramedPicture &picture, c
     m_text->setTabChangesFocus(true);
     m_text->setFixedHeight(textBoxHeight);
     setFocusProxy(m_text);
-    if (profile.drawsWhileTyping)
-        onAction(m_text, &QPlainTextEdit::textChanged, this, [this] { draw(); });
 
     auto *hint = setRole(new QLabel(profile.hint), Role::Hint);
     hint->setWordWrap(true);
@@ -61,7 +59,6 @@ void TextTools::begin()
 {
     m_lettering = {.box = {startingCorner, m_picture.viewport().drawnSize()},
                    .pointSize = m_profile.pointSize};
-    m_ground = m_picture.pixels();
     m_text->clear();
 }
 
@@ -147,16 +144,11 @@ void TextTools::resizeBox(QSize by)
 
 void TextTools::redraw()
 {
-    m_ground = m_picture.original();
-    draw();
-}
-
-void TextTools::draw()
-{
+    const QImage ground = m_picture.original();
     // The ground is of another size when the picture had been turned.
     Viewport viewport = m_picture.viewport();
-    viewport.setPictureSize(m_ground.size());
-    m_picture.setPixels(withText(m_ground, m_text->toPlainText(), m_lettering, viewport));
+    viewport.setPictureSize(ground.size());
+    m_picture.setPixels(withText(ground, m_text->toPlainText(), m_lettering, viewport));
 }
 
 } // namespace tovalin

@@ -34,14 +34,12 @@ private:
     void resizeBox(QSize by);
 
     void redraw();
-    void draw();
 
     const Installation &m_installation;
     FramedPicture &m_picture;
     TextProfile m_profile;
     QPlainTextEdit *m_text;
     Lettering m_lettering;
-    QImage m_ground; ///< the picture without the text
 };
 
 } // namespace tovalin

@@ -407,9 +407,10 @@ TEST_F(PictureText, StartsAfreshAtEachVisitAndCanBeCancelled)
 
 TEST_F(PictureText, FollowsItsProfile)
 {
-    write({.panel = {.text = {.furthestCorner = QPoint(15, 10), .drawsWhileTyping = true}}});
+    write({.panel = {.text = {.furthestCorner = QPoint(15, 10)}}});
+    push("moreTextWidth");
     const QRect first = ink();
-    EXPECT_TRUE(!first.isEmpty() && isDarkened());
+    EXPECT_FALSE(first.isEmpty());
     push("textRight", 4);
     push("textDown", 4);
     EXPECT_EQ(ink(), first.translated(10, 5));
