@@ -2,8 +2,6 @@
 #include "printing/papers.h"
 #include "printing/products/productpages.h"
 
-#include <QRegularExpression>
-
 // The products that are one page.
 
 namespace tovalin {
@@ -28,15 +26,6 @@ PagePlan generateAnnualCalendar(Planner &planner, const Page &page)
     if (planner.forPreview())
         plan.values.set("watermarktext", "Previewing");
     return plan;
-}
-
-/// The messages of the card styles push each phrase onto a new line with a long run of blanks, which only
-/// works in a box of the screen's width.
-Page withLineBreaks(Page card)
-{
-    static const QRegularExpression padding(" {20,}");
-    card.texts[Page::message].replace(padding, "\n");
-    return card;
 }
 
 PagePlan generateCard(Planner &planner, const Page &page)

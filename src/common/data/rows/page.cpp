@@ -2,6 +2,8 @@
 
 #include "common/data/lengths.h"
 
+#include <QRegularExpression>
+
 namespace tovalin {
 
 namespace {
@@ -96,6 +98,13 @@ const Schema<Page> cdCasePageSchema{"ccdcaseimages", mapCdCasePage, &Page::numbe
 const Schema<Page> cardPageSchema{"ccard", mapCardOrPoster};
 const Schema<Page> bookPageSchema{"cbook", mapBookPage, &Page::number};
 const Schema<Page> posterPageSchema{"pposter", mapCardOrPoster};
+
+Page withLineBreaks(Page card)
+{
+    static const QRegularExpression padding(" {20,}");
+    card.texts[Page::message].replace(padding, "\n");
+    return card;
+}
 
 BackCover Page::backCover() const
 {

@@ -64,6 +64,10 @@ struct Page {
     TextStyle cornerStyle{"Arial", 11};
 };
 
+/// The card as it is shown and printed. The messages of the card styles set their phrases apart with long runs
+/// of blanks, each of which stands for a new line.
+Page withLineBreaks(Page card);
+
 extern const Schema<Page> wallPageSchema;
 extern const Schema<Page> annualPageSchema;
 extern const Schema<Page> cdCasePageSchema;

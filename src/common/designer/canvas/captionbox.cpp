@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QtMath>
 
 #include <limits>
 
@@ -43,13 +44,14 @@ CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
     setFrameShape(NoFrame);
     setAcceptRichText(false);
     setAcceptDrops(false);
+    setCursor(Qt::IBeamCursor);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(textMargin);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_Hover);
-    connect(this, &QTextEdit::textChanged, this, &CaptionBox::fitFont);
+    connect(this, &QTextEdit::textChanged, this, &CaptionBox::fitText);
 }
 
 void CaptionBox::setTheme(const Theme &theme)
@@ -119,6 +121,8 @@ void CaptionBox::focusOutEvent(QFocusEvent *event)
         display(kept);
     restyle();
     Q_EMIT left();
+    if (m_profile.restoresPlaceholderLate && kept.trimmed().isEmpty())
+        display(m_profile.placeholder);
 }
 
 void CaptionBox::keyPressEvent(QKeyEvent *event)
@@ -169,13 +173,23 @@ void CaptionBox::restyle()
     QTextOption option(m_typing && m_profile.typedFromTheLeft ? Qt::AlignLeft : m_profile.alignment);
     option.setWrapMode(m_profile.multiLine ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     document()->setDefaultTextOption(option);
-    fitFont();
+    fitText();
+}
+
+void CaptionBox::fitText()
+{
+    const QRect area = rect().adjusted(textMargin, 0, -textMargin, -m_coveredHeight);
+    fitFont(area);
+
+    // A QTextEdit starts at its top, so a text is centred by narrowing the view to it.
+    const int spare = std::max(0, area.height() - qCeil(document()->size().height()));
+    const int margin = m_profile.alignment & Qt::AlignVCenter ? spare / 2 : 0;
+    setViewportMargins(0, margin, 0, margin + m_coveredHeight);
 }
 
 /// The text shrinks until all of it is in view, as it does in print.
-void CaptionBox::fitFont()
+void CaptionBox::fitFont(const QRect &area)
 {
-    const QRect area = rect().adjusted(textMargin, 0, -textMargin, 0);
     const auto fits = [&](const QFont &font) {
         const QRect needed =
             QFontMetrics(font).boundingRect(area, m_profile.multiLine ? Qt::TextWordWrap : 0, toPlainText());

@@ -19,6 +19,7 @@ struct CaptionProfile {
     Qt::Alignment alignment = Qt::AlignHCenter;
     bool typedFromTheLeft = false;
     bool restoresPlaceholder = false; ///< when the box is left blank
+    bool restoresPlaceholderLate = false; ///< the same, but only once the blank has been stored
 };
 
 /// The one-line caption of a calendar page.
@@ -31,6 +32,12 @@ class CaptionBox : public QTextEdit
 
 public:
     explicit CaptionBox(CaptionProfile profile, QWidget *parent = nullptr);
+
+    /// For a box that is typed differently in some layouts. It shows with the next setTheme().
+    void setProfile(CaptionProfile profile) { m_profile = std::move(profile); }
+
+    /// Keeps the text out of the box's lowest pixels, on which something else lies.
+    void setCoveredHeight(int pixels) { m_coveredHeight = pixels; }
 
     void setTheme(const Theme &theme);
 
@@ -62,13 +69,15 @@ protected:
 private:
     void display(const QString &text);
     void restyle();
-    void fitFont();
+    void fitText();
+    void fitFont(const QRect &area);
     QColor inkColor() const;
     qsizetype room() const;
 
     CaptionProfile m_profile;
     QString m_stored;
     QFont m_font;
+    int m_coveredHeight = 0;
     QColor m_color;
     int m_platedBelow = QWIDGETSIZE_MAX;
     bool m_typing = false;

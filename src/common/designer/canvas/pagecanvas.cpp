@@ -140,6 +140,12 @@ void PageCanvas::arrange(const PageLayout &layout)
     place(m_captions, layout.captions);
     m_shownSlots = m_slots.first(layout.slots.size());
     m_messagePanel->setGeometry(layout.messagePanel);
+    for (CaptionBox *box : std::as_const(m_captions)) {
+        constexpr int gapAbovePanel = 3;
+        const int overlap = (box->geometry() & layout.messagePanel).height();
+        const bool runsIntoPanel = overlap > 0 && box->y() < layout.messagePanel.top();
+        box->setCoveredHeight(runsIntoPanel ? overlap + gapAbovePanel : 0);
+    }
 
     QRegion above; // the captions, and whatever the product has put on the page
     for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

@@ -42,6 +42,9 @@ public:
     /// The numbers of the layout's slots whose pictures leave part of them bare.
     QList<int> undersizedSlots() const;
 
+    /// `index` is the text's position in Page::texts.
+    CaptionBox &captionBox(int index) const { return *m_captions.at(index); }
+
     bool hasUnstoredText() const;
     void copyTextsTo(Page &page) const;
 

@@ -19,7 +19,6 @@ namespace tovalin {
 namespace {
 
 constexpr int allCategories = 0;
-constexpr int tallColorColumns = 3;
 constexpr int wideColorColumns = 4;
 
 } // namespace
@@ -35,7 +34,7 @@ ThemePage::ThemePage(PageSession &session, ThemePageProfile profile, Editor edit
     QBoxLayout *parts = pageColumn(this);
     parts->setDirection(isWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     parts->addLayout(makeList(), 1);
-    for (QLayout *part : {makeColors(isWide ? wideColorColumns : tallColorColumns), makeButtons()}) {
+    for (QLayout *part : {makeColors(isWide ? wideColorColumns : m_profile.colorColumns), makeButtons()}) {
         parts->addLayout(part);
         part->setAlignment(Qt::AlignTop);
     }

@@ -30,6 +30,7 @@ struct ThemePageProfile {
     QString addCaption = " Add";
     /// Captions other than the colour's name; a blank one leaves the colour out.
     QMap<QString, QString> colorCaptions{{"White", " White"}};
+    int colorColumns = 3; ///< in a theme page that stands beside the page
     Deletion deletion;
     std::optional<PerPage> perPage;
     bool doubleClickEdits = false;

@@ -25,6 +25,7 @@ struct DesignerProfile {
     QStringList pageTabs; ///< none for a product of one page
     int firstTabPage = 0; ///< the number of the first tab's page
     Tools tools = Tools::Beside;
+    std::optional<int> leastToolsWidth; ///< beside a page that leaves a small screen too little for them
     LayoutPageProfile layouts;
     ThemePageProfile themes;
     PictureProfile pictures;

@@ -110,8 +110,9 @@ void DesignerWindow::arrange()
         page->addWidget(m_tools, 1);
         columns->addLayout(page); // wide enough as it is: all further room goes to the pictures
     } else {
-        m_tools->setFixedWidth(toolsWidth);
-        columns->addWidget(m_tools);
+        m_tools->setMinimumWidth(m_profile.leastToolsWidth.value_or(toolsWidth));
+        m_tools->setMaximumWidth(toolsWidth);
+        columns->addWidget(m_tools, 2);
         columns->addLayout(page, 3);
     }
     columns->addWidget(m_pictures, 2);
