@@ -64,8 +64,8 @@ struct Page {
     TextStyle cornerStyle{"Arial", 11};
 };
 
-/// The card as it is shown and printed. The messages of the card styles set their phrases apart with long runs
-/// of blanks, each of which stands for a new line.
+/// The card as it is shown and printed. The messages of the card styles set their phrases apart with long
+/// runs of blanks, each of which stands for a new line.
 Page withLineBreaks(Page card);
 
 extern const Schema<Page> wallPageSchema;

@@ -18,7 +18,7 @@ struct CaptionProfile {
     int maxLength = 0; ///< 0 for no limit
     Qt::Alignment alignment = Qt::AlignHCenter;
     bool typedFromTheLeft = false;
-    bool restoresPlaceholder = false; ///< when the box is left blank
+    bool restoresPlaceholder = false;     ///< when the box is left blank
     bool restoresPlaceholderLate = false; ///< the same, but only once the blank has been stored
 };
 

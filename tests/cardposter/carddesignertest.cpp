@@ -1,0 +1,202 @@
+#include "sheettest.h"
+
+#include "cardposter/carddesigner.h"
+#include "cardposter/cardstyles.h"
+#include "cardposter/cardtitledialog.h"
+#include "common/data/placeholders.h"
+#include "common/layouts/pagelayout.h"
+#include "printing/orderfile.h"
+#include "printing/pages.h"
+#include "support/pdf.h"
+
+#include <QTextEdit>
+
+using namespace testing;
+
+namespace tovalin::test {
+namespace {
+
+class CardDesignerTest : public SheetTest<CardDesigner, ProductId::Card>
+{
+protected:
+    /// Where the box's text lies on the card. All of it must be in view, at a size that can be read.
+    QRect expectReadable(const QString &name)
+    {
+        constexpr int smallestReadablePixels = 10;
+        const auto &box = control<QTextEdit>(designer(), name);
+        EXPECT_LE(box.document()->size().height() - box.document()->documentMargin(),
+                  box.viewport()->height())
+            << name;
+        EXPECT_GE(box.font().pixelSize(), smallestReadablePixels) << name;
+        return box.viewport()->geometry().translated(box.pos());
+    }
+
+    void addPlainTheme(const QString &name, const QColor &ground)
+    {
+        installation->themes().add({.name = name, .backgroundColor = ground});
+    }
+
+    QColor ground() { return colorAt("canvas", {3, 3}); }
+};
+
+TEST_F(CardDesignerTest, EveryLayoutIsStoredArrangedAndPrintedByItsOwnReport)
+{
+    const QStringList listed = itemsOf(designer(), "layoutList");
+    EXPECT_EQ(listed.size(), 43);
+    EXPECT_EQ(listed.mid(5, 5), (QStringList{"A6", "E1", "E2", "E3", "A7"}));
+
+    designer().resize(1100, 738);
+    settle();
+    const int listWidth = placeOf("layoutList").width();
+    for (int report = 0; const PageLayout &layout : cardLayouts().all()) {
+        SCOPED_TRACE(layout.code);
+        chooseLayout(designer(), layout.code);
+        EXPECT_EQ(page().layout, layout.code);
+        EXPECT_EQ(placeOf("canvas").size(), layout.code < "E" ? QSize(573, 369) : QSize(434, 469));
+        EXPECT_EQ(slotRects(designer()), layout.slots);
+        EXPECT_EQ((QList{placeOf("title"), placeOf("message")}), layout.captions);
+        EXPECT_EQ(placeOf("messagePanel"), layout.messagePanel);
+        EXPECT_EQ(isShown("bleedNote"), layout.fullBleed);
+        EXPECT_EQ(placeOf("layoutList").width(), listWidth);
+
+        const PagePlan plan = orderPages(*installation, OrderKind::Card, "Family").at(0);
+        EXPECT_EQ(plan.layout, QString("card%1").arg(++report));
+        EXPECT_EQ(plan.paper, layout.code < "E" ? QSizeF(70500, 50500) : QSizeF(50500, 70500));
+    }
+}
+
+TEST_F(CardDesignerTest, EveryStyleIsReadableOnScreenAndInPrint)
+{
+    installation->service().update([](Service &service) { service.pdfPassword = "secret"; });
+    for (const StyleGroup &group : cardStyles()) {
+        for (const ProjectStyle &style : group.styles) {
+            SCOPED_TRACE(style.caption);
+            ASSERT_TRUE(installation->themes().find(style.theme));
+            prepare(0, [&](Page &card) {
+                card.texts[Page::caption] = style.title.isEmpty() ? placeholder::title : style.title;
+                card.texts[Page::message] = style.message.isEmpty() ? placeholder::message : style.message;
+            });
+            chooseTheme(designer(), style.theme);
+            EXPECT_LT(expectReadable("title").bottom(), placeOf("messagePanel").top());
+            expectReadable("message");
+
+            const Pdf pdf(writeOrderFile(*installation, OrderKind::Card, "Family", "1"), "secret");
+            EXPECT_EQ(pdf.text(1).remove(' '), QString(style.title + style.message).remove(' '));
+        }
+    }
+}
+
+TEST_F(CardDesignerTest, AStyleMessageIsShownInLinesAndRewrittenOnlyWhenEdited)
+{
+    const QString padded = "Come" + QString(22, ' ') + "Sunday";
+    prepare(0, [&](Page &card) { card.texts[Page::message] = padded; });
+    EXPECT_EQ(textOf(designer(), "message"), "Come\nSunday");
+
+    click(control(designer(), "message"));
+    typeAndLeave("title", "Picnic");
+    EXPECT_EQ(page().texts[Page::message], padded);
+
+    press(control(designer(), "message"), Qt::Key_End, Qt::ControlModifier);
+    press(control(designer(), "message"), Qt::Key_Backspace);
+    closeDesigner();
+    EXPECT_EQ(page().texts[Page::message], "Come\nSunda");
+}
+
+TEST_F(CardDesignerTest, OnlyTheTitleGetsItsPlaceholderBackAndTypedTextIsNeverThrownAway)
+{
+    const struct {
+        QString box;
+        int position;
+        QString typed, stored;
+    } cases[]{
+        {"title", Page::caption, " Hello", " Hello"},
+        {"title", Page::caption, "Type Title Here too", "Type Title Here too"},
+        {"title", Page::caption, "  ", placeholder::title},
+        {"message", Page::message, "One\nTwo", "One\nTwo"},
+        {"message", Page::message, "", ""},
+    };
+    for (const auto &[box, position, typed, stored] : cases) {
+        typeAndLeave(box, typed);
+        EXPECT_EQ(page().texts.at(position), stored);
+        EXPECT_EQ(textOf(designer(), box), stored);
+        click(control(designer(), box));
+        EXPECT_EQ(textOf(designer(), box), stored == placeholder::title ? "" : stored);
+    }
+}
+
+TEST_F(CardDesignerTest, APictureIsDroppedThroughATextBoxAndCheckedInTheNextLayout)
+{
+    chooseLayout(designer(), "A6");
+    dragPicture(designer(), "wide.jpg", control(designer(), "message"));
+    ASSERT_TRUE(isEditingPicture(designer()));
+    EXPECT_FALSE(isShown("layoutList"));
+    zoomToCover(designer());
+    EXPECT_TRUE(fitsSmallScreen(designer()));
+    screenshot(designer(), "card-editing");
+    click(designer(), "savePicture");
+    EXPECT_EQ(page().pictures.front(), "ProjectImages\\Family_Image01.jpg");
+    screenshot(designer(), "card-layouts");
+
+    chooseLayout(designer(), "E2");
+    EXPECT_THAT(desktop.takeMessageTexts(),
+                ElementsAre("Please resize these images to fit correctly: Image 1\n\r"
+                            "You can simply click on an image to edit it."));
+    openTab(designer(), "Themes");
+    EXPECT_TRUE(fitsSmallScreen(designer()));
+    screenshot(designer(), "card-themes");
+}
+
+TEST_F(CardDesignerTest, ShowsTheThemeThatTheEditorSteppedToUntilThePreview)
+{
+    addPlainTheme("Aa", Qt::red);
+    addPlainTheme("Ab", Qt::blue);
+    chooseTheme(designer(), "Aa");
+    inModal([&] { click(designer(), "editFonts"); }, "editcardtheme",
+            [](QWidget &editor) { click(editor, ">"); });
+    EXPECT_EQ(ground(), Qt::blue);
+    EXPECT_EQ(page().theme, "Aa");
+
+    inModal([&] { click(designer(), "preview"); }, "previewer");
+    EXPECT_EQ(ground(), Qt::red);
+    EXPECT_EQ(highlighted(designer(), "themeList"), "Aa");
+}
+
+TEST_F(CardDesignerTest, TwoCardsKeepTheirOwnRowsAndSeeEachOthersThemes)
+{
+    addPlainTheme("Aa", Qt::red);
+    chooseTheme(designer(), "Aa");
+    installation.addProject(ProductId::Card, "Other");
+    CardDesigner other(*installation, "Other");
+
+    type(designer(), "title", "First");
+    showWindow(other);
+    type(other, "title", "Second");
+    chooseLayout(other, "F2");
+    chooseTheme(other, "Aa");
+    click(other, "deleteTheme");
+    EXPECT_EQ(desktop.takeMessages().at(0).title, "Tovalin");
+
+    showWindow(designer());
+    EXPECT_THAT(itemsOf(designer(), "themeList"), Not(Contains("Aa")));
+    EXPECT_NE(ground(), Qt::red);
+    EXPECT_EQ(page().layout + page().texts[Page::caption], "A1First");
+    EXPECT_EQ(pages().get("Other", 0).layout + pages().get("Other", 0).texts[Page::caption], "F2Second");
+}
+
+TEST_F(CardDesignerTest, TheTitleDialogKnowsNoPlaceholder)
+{
+    CardTitleDialog dialog(*installation, "Family");
+    showWindow(dialog);
+    EXPECT_EQ(textOf(dialog, "title"), placeholder::title);
+    type(dialog, "title", "Picnic");
+    press(control(dialog, "title"), Qt::Key_Tab);
+    EXPECT_EQ(page().texts[Page::caption], "Picnic");
+
+    type(dialog, "title", "");
+    screenshot(dialog, "cardtext");
+    dialog.close();
+    EXPECT_EQ(page().texts[Page::caption], "");
+}
+
+} // namespace
+} // namespace tovalin::test
