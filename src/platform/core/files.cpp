@@ -1,9 +1,9 @@
 #include "platform/core/files.h"
 
 #include "platform/core/error.h"
+#include "platform/core/filewriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace tovalin {
 
@@ -20,17 +20,9 @@ QByteArray readFile(const QString &path)
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-    commitFile(file);
-}
-
-void commitFile(QSaveFile &file)
-{
-    // commit() alone overlooks a failure to write out the last buffered bytes.
-    if (file.error() != QFileDevice::NoError || !file.flush() || !file.commit())
-        throw Error::file("write", file.fileName(), file.errorString());
+    FileWriter file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 void copyFile(const QString &source, const QString &target)

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QSaveFile;
-
 // Whole-file operations. Each throws an Error that names the file.
 
 namespace tovalin {
@@ -13,9 +11,6 @@ QByteArray readFile(const QString &path);
 
 /// Replaces the file in one step: after a failure or a kill, the old file is still whole.
 void writeFile(const QString &path, const QByteArray &bytes);
-
-/// The last step of writeFile(), for a file that was written piece by piece. Throws if any piece failed.
-void commitFile(QSaveFile &file);
 
 /// Replaces `target` as writeFile() does.
 void copyFile(const QString &source, const QString &target);

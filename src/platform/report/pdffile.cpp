@@ -1,11 +1,9 @@
 #include "platform/report/pdffile.h"
 
 #include "platform/core/error.h"
-#include "platform/core/files.h"
+#include "platform/core/filewriter.h"
 #include "platform/report/pdf/pdfdraft.h"
 #include "platform/report/sheet.h"
-
-#include <QSaveFile>
 
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
@@ -17,26 +15,22 @@ namespace {
 
 using Object = QPDFObjectHandle;
 
-/// Never throws, since qpdf also writes from destructors. QSaveFile keeps a failure until commitFile().
+/// Never throws, since qpdf also writes from destructors.
 class FileSink : public Pipeline
 {
 public:
-    explicit FileSink(QSaveFile &file)
+    explicit FileSink(FileWriter &file)
         : Pipeline("file", nullptr)
         , m_file(file)
     {
     }
 
-    void write(const unsigned char *data, size_t length) override
-    {
-        if (m_file.error() == QFileDevice::NoError)
-            m_file.write(reinterpret_cast<const char *>(data), qint64(length));
-    }
+    void write(const unsigned char *data, size_t length) override { m_file.write({data, qsizetype(length)}); }
 
     void finish() override {}
 
 private:
-    QSaveFile &m_file;
+    FileWriter &m_file;
 };
 
 void setExactPapers(QPDF &pdf, const QList<Sheet> &pages)
@@ -81,7 +75,7 @@ void replaceStandIns(QPDF &pdf, const PdfDraft &draft, std::exception_ptr &failu
     }
 }
 
-void write(QPDF &pdf, QSaveFile &file, const QByteArray &password)
+void write(QPDF &pdf, FileWriter &file, const QByteArray &password)
 {
     FileSink sink(file);
     QPDFWriter writer(pdf);
@@ -103,9 +97,7 @@ void writePdf(const QString &path, const QList<Sheet> &pages, const PdfOptions &
     if (pages.isEmpty())
         throw Error::file("write", path, "there is no page");
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error::file("write", path, file.errorString());
+    FileWriter file(path);
 
     const PdfDraft draft = draftPdf(pages, options.title);
     std::exception_ptr pictureFailure;
@@ -121,7 +113,7 @@ void writePdf(const QString &path, const QList<Sheet> &pages, const PdfOptions &
         throw Error::file("write", path, QString::fromUtf8(error.what()));
     }
 
-    commitFile(file);
+    file.commit();
 }
 
 } // namespace tovalin

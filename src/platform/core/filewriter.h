@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSaveFile>
+
+namespace tovalin {
+
+/// Writes a file piece by piece. It takes the old file's place at commit(), and only if it is complete:
+/// QSaveFile alone overlooks a short write, and a failure to write out its last buffered bytes.
+class FileWriter
+{
+public:
+    /// Throws an Error that names the file, as does commit().
+    explicit FileWriter(const QString &path);
+
+    /// Never throws: a failure is kept for commit().
+    void write(QByteArrayView bytes);
+    void commit();
+
+private:
+    QSaveFile m_file;
+    QString m_failure;
+};
+
+} // namespace tovalin
