@@ -43,6 +43,8 @@ SheetProfile cardProfile()
 CardDesigner::CardDesigner(Installation &installation, const QString &project, QWidget *parent)
     : SheetDesigner(installation, project, cardProfile(), parent)
 {
+    // A dialog would always cover the main window, which is to stay usable.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     turnTo(session().number());
 }
 

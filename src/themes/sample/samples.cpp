@@ -101,8 +101,8 @@ void drawCard(SamplePainter &sample)
     sample.text(captionOf(sample), {&Theme::cardTitle, 19}, {186, 24, 216, 42});
     if (sample.theme().showMessageBox)
         sample.box(messageBox, &Theme::messageBoxColor, cornerRadius);
-    sample.text(sample.page().texts[Page::message], {&Theme::cardMessage, 13, Qt::AlignCenter, QFont::Normal},
-                messageBox - padding);
+    sample.text(withLineBreaks(sample.page()).texts[Page::message],
+                {&Theme::cardMessage, 13, Qt::AlignCenter, QFont::Normal}, messageBox - padding);
 }
 
 void drawPoster(SamplePainter &sample)
