@@ -203,8 +203,9 @@ void Previewer::print()
 void Previewer::exportPdf()
 {
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QDir folder = documents.exists() ? documents : QDir::home();
     const QString fileName = QString(m_title).replace('/', '-').replace('\\', '-') + ".pdf";
-    if (const auto path = desktop().chooseFileToWrite(this, "Export to PDF", documents.filePath(fileName)))
+    if (const auto path = desktop().chooseFileToWrite(this, "Export to PDF", folder.filePath(fileName)))
         Busy().waitFor([&] { writePdf(*path, m_pages, {.title = m_title}); });
 }
 
