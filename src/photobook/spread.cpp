@@ -19,13 +19,27 @@ constexpr int pageTop = markHeight + 4;
 constexpr int edgeWidth = 6;
 constexpr int roomySideMargin = 24; ///< a small screen has none to spare
 
+CaptionProfile bookCaption(Qt::Alignment alignment)
+{
+    return {.placeholder = placeholder::caption,
+            .style = &Theme::bookText,
+            .multiLine = true,
+            .alignment = alignment};
+}
+
 PageCanvas *makeCanvas(const Installation &installation, const QString &objectName, QWidget *parent)
 {
-    const CaptionProfile caption{
-        .placeholder = placeholder::caption, .style = &Theme::bookText, .multiLine = true};
-    auto *canvas = new PageCanvas(installation, {bookLayouts(), {caption}}, parent);
+    auto *canvas = new PageCanvas(installation, {bookLayouts(), {bookCaption(Qt::AlignHCenter)}}, parent);
     canvas->setObjectName(objectName);
     return canvas;
+}
+
+/// As in print, a caption hangs from the photo above it, and elsewhere stands in the middle of its box.
+void alignCaptions(PageCanvas &canvas, const PageLayout &layout)
+{
+    for (int index = 0; const QRect &caption : layout.captions)
+        canvas.captionBox(index++).setProfile(
+            bookCaption(layout.slotAbove(caption) ? Qt::AlignHCenter : Qt::AlignCenter));
 }
 
 /// A page with the captions that some layouts hang over its foot.
@@ -70,6 +84,8 @@ void Spread::showPages(const PageSession &session, bool withFacingPage)
         PageCanvas *canvas = m_sides[side].canvas;
         if (isShown) {
             const Page page = session.page(number);
+            if (const PageLayout *layout = bookLayouts().find(page.layout))
+                alignCaptions(*canvas, *layout);
             canvas->showPage(page, session.themeOf(page));
         }
         canvas->setVisible(isShown);

@@ -12,16 +12,6 @@ namespace {
 const QString pictures = "cbook.it_img";
 constexpr QRectF paper{0, 0, 11, 8.5};
 
-/// The slot from whose foot the caption hangs. Null for one beside a photo, or on it.
-const QRect *slotAbove(const QRect &caption, const PageLayout &layout)
-{
-    constexpr int reach = 25;
-    const auto found = std::ranges::find_if(layout.slots, [&](const QRect &slot) {
-        return slot.bottom() <= caption.top() && slot.contains(caption.center().x(), caption.top() - reach);
-    });
-    return found == layout.slots.end() ? nullptr : &*found;
-}
-
 /// On screen a caption's box may touch the photos above and below it, and run on past the foot of the page.
 QRect tidied(QRect caption, const PageLayout &layout)
 {
@@ -29,7 +19,7 @@ QRect tidied(QRect caption, const PageLayout &layout)
     constexpr int twoLines = 20;
     if (caption.bottom() > layout.page.height())
         caption.setHeight(twoLines);
-    if (const QRect *slot = slotAbove(caption, layout))
+    if (const QRect *slot = layout.slotAbove(caption))
         caption.moveTop(std::max(caption.top(), slot->bottom() + 1 + gap));
     for (const QRect &slot : layout.slots) {
         if (slot.top() > caption.top() && slot.adjusted(0, -gap, 0, 0).intersects(caption))
@@ -65,7 +55,7 @@ Layout bookPage(const PageLayout &layout)
     for (qsizetype i = 0; i < layout.captions.size(); ++i) {
         const QRectF box = inset(arrangement.captions[i], 0.05, 0.02);
         draft.field(QString("cbook.caption%1").arg(i + 1), box, type::caption.times(textScale(layout)))
-            .aligned(slotAbove(layout.captions[i], layout) ? Qt::AlignTop : Qt::AlignCenter)
+            .aligned(layout.slotAbove(layout.captions[i]) ? Qt::AlignTop : Qt::AlignCenter)
             .platedWhen(photoBehind(box, pictures, arrangement));
     }
     return draft.layout(layout.reportName);

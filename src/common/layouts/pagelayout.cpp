@@ -15,6 +15,15 @@ QStringView fileName(const QString &path)
 
 } // namespace
 
+const QRect *PageLayout::slotAbove(const QRect &caption) const
+{
+    constexpr int reach = 25;
+    const auto found = std::ranges::find_if(slots, [&](const QRect &slot) {
+        return slot.bottom() <= caption.top() && slot.contains(caption.center().x(), caption.top() - reach);
+    });
+    return found == slots.end() ? nullptr : &*found;
+}
+
 LayoutTable::LayoutTable(const QString &pictureFolder, QList<PageLayout> layouts)
     : m_pictureFolder(pictureFolder)
     , m_layouts(std::move(layouts))

@@ -28,6 +28,9 @@ struct PageLayout {
     QRect messagePanel;
 
     bool isLandscape() const { return page.width() > page.height(); }
+
+    /// The slot from whose foot the caption hangs. Null for one beside a photo, or on it.
+    const QRect *slotAbove(const QRect &caption) const;
 };
 
 /// The layouts of one product, in code order.
