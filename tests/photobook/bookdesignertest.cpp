@@ -208,6 +208,22 @@ TEST_F(BookDesignerTest, NoCaptionIsLostOnEitherPage)
     EXPECT_EQ(page(20).texts[0], "The end");
 }
 
+TEST_F(BookDesignerTest, ACaptionBesideAPhotoIsWholeAndCentredFromTheStart)
+{
+    pages().updateAll("Family", [](Page &page) {
+        page.layout = "A3";
+        page.texts[0] = "We left before sunrise, and had the whole valley to ourselves.";
+    });
+    const auto expectWholeAndCentred = [](const QWidget &side) {
+        const auto &box = control<CaptionBox>(side, "caption1");
+        EXPECT_NEAR(box.viewport()->height(), box.document()->size().height(), 2);
+        EXPECT_NEAR(box.viewport()->geometry().center().y(), box.rect().center().y(), 1);
+    };
+    expectWholeAndCentred(right());
+    openTab(designer(), "2");
+    expectWholeAndCentred(left());
+}
+
 TEST_F(BookDesignerTest, ThemesGoToTheCurrentPageOrToAll)
 {
     const QColor red = addPlainTheme("Mine", Qt::red);

@@ -203,6 +203,12 @@ void CaptionBox::fitFont(const QRect &area)
         setFont(font);
 }
 
+void CaptionBox::showEvent(QShowEvent *event)
+{
+    QTextEdit::showEvent(event);
+    fitText(); // a hidden box has not laid its text out
+}
+
 void CaptionBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
