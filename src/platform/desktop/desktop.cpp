@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -94,19 +95,22 @@ public:
 
     std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial) override
     {
-        const QColor color = QColorDialog::getColor(initial, parent);
+        // Starting from black, every hue that the user picks would stay black.
+        const QColor color = QColorDialog::getColor(initial.isValid() ? initial : Qt::white, parent);
         return color.isValid() ? std::optional(color) : std::nullopt;
     }
 
     std::optional<FontChoice> chooseFont(QWidget *parent, const FontChoice &initial) override
     {
-        const QFont start(initial.face, initial.size, initial.bold ? QFont::Bold : QFont::Normal,
-                          initial.italic);
+        // The dialog lists installed faces only, so a missing one goes in as the face that is drawn for it.
+        const QString drawnFace = QFontInfo(QFont(initial.face)).family();
+        const QFont start(drawnFace, initial.size, initial.bold ? QFont::Bold : QFont::Normal, initial.italic);
         bool accepted = false;
         const QFont font = QFontDialog::getFont(&accepted, start, parent, {}, QFontDialog::ScalableFonts);
         if (!accepted)
             return std::nullopt;
-        return FontChoice{font.family(), font.pointSize(), font.bold(), font.italic()};
+        const bool keepsFace = font.family() == drawnFace && !initial.face.isEmpty();
+        return FontChoice{keepsFace ? initial.face : font.family(), font.pointSize(), font.bold(), font.italic()};
     }
 
     void openWebAddress(const QUrl &address) override

@@ -4,6 +4,7 @@
 #include "support/scripteddesktop.h"
 
 #include <QApplication>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -58,6 +59,22 @@ TEST(UserDesktop, EnterTakesThePreselectedAnswer)
     };
     EXPECT_TRUE(answerOfEnter(Message::Buttons::OkCancel));
     EXPECT_FALSE(answerOfEnter(Message::Buttons::YesNoWithNoPreselected));
+}
+
+TEST(UserDesktop, TheFontChooserStartsOnTheFaceThatIsDrawnAndKeepsItsName)
+{
+    for (const auto &[font, drawn] : {std::pair{FontChoice{"Times New Roman", 13}, "Liberation Serif"},
+                                      {FontChoice{"Arial", 26, true, true}, "Liberation Sans"},
+                                      {FontChoice{"Lato", 9, true}, "Lato"}}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+            shown = dialog->currentFont().family();
+            dialog->accept();
+        });
+        EXPECT_EQ(desktop().chooseFont(nullptr, font), font);
+        EXPECT_EQ(shown, drawn);
+    }
 }
 
 TEST(UserDesktop, ANoteGoesAtTheNextKeyAndLetsItThrough)
