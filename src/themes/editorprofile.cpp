@@ -8,9 +8,9 @@ namespace {
 
 using Profile = ThemeEditorProfile;
 
-Profile::Shape pictureBorder()
+Profile::Shape pictureBorder(const QString &heading = " Border Around Image ")
 {
-    return {"border", " Border Around Image ", &Theme::showPictureBorder, &Theme::pictureBorderColor};
+    return {"border", heading, &Theme::showPictureBorder, &Theme::pictureBorderColor};
 }
 
 QList<Profile::TextPage> calendarTexts()
@@ -36,7 +36,7 @@ Profile calendarEditor()
             .title = "Edit Calendar Theme",
             .themeHeading = " Calendar Theme  ",
             .backgroundHeading = "Calendar Background",
-            .shapes = {pictureBorder(),
+            .shapes = {pictureBorder("Border Around Image"),
                        {"grid", "Grid Lines ", &Theme::showGrid, &Theme::gridColor},
                        {"dateArea", "Background Rectangle ", &Theme::showDateArea, &Theme::dateAreaColor},
                        {"weekdayBar", "Weekday Rectangle ", &Theme::showWeekdayBar, &Theme::weekdayBarColor}},

@@ -104,9 +104,9 @@ QWidget *ThemeForm::makeShapes(const ThemeEditorProfile &profile)
     QFrame *shapes = card();
     auto *form = new QFormLayout(shapes);
     form->setHorizontalSpacing(4 * toolSpacing);
-    form->addRow(profile.backgroundHeading.trimmed(), makeBackgroundRow(profile.backgroundHeading));
+    form->addRow(profile.backgroundHeading, makeBackgroundRow(profile.backgroundHeading));
     for (const auto &shape : profile.shapes)
-        form->addRow(shape.heading.trimmed(), makeShapeRow(shape));
+        form->addRow(shape.heading, makeShapeRow(shape));
     return shapes;
 }
 
@@ -180,7 +180,7 @@ QLayout *ThemeForm::makeShapeRow(const ThemeEditorProfile::Shape &shape)
 
 QLayout *ThemeForm::makeTextRow(const ThemeEditorProfile::Text &text)
 {
-    auto *heading = new QLabel(text.heading.trimmed());
+    auto *heading = new QLabel(text.heading);
     heading->setWordWrap(true);
     heading->setFixedWidth(textHeadingWidth);
 
