@@ -1,5 +1,6 @@
 #include "dates/monthpage.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/data/calendarstart.h"
 #include "common/designer/tools/toolbuttons.h"
 #include "dates/datelists.h"
@@ -29,7 +30,13 @@ public:
     explicit Cell(int number)
     {
         m_day->setObjectName(QString("dayNumber%1").arg(number));
-        m_day->setIndent(padding);
+        m_day->setReadOnly(true);
+        m_day->setFrame(false);
+        m_day->setFocusPolicy(Qt::ClickFocus);
+        QFont bold = m_day->font();
+        bold.setBold(true);
+        m_day->setFont(bold);
+        keepPlaceWhenHidden(m_day);
         setMinimumSize(smallestCell);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         m_column->setContentsMargins(QMargins() + padding);
@@ -42,6 +49,7 @@ public:
     void setDay(int day)
     {
         m_day->setText(day ? QString::number(day) : QString());
+        m_day->setVisible(day);
         update();
     }
 
@@ -61,7 +69,7 @@ private:
     static constexpr int radius = 4;
 
     QVBoxLayout *m_column = new QVBoxLayout(this);
-    QLabel *m_day = setRole(new QLabel, Role::Heading);
+    QLineEdit *m_day = new HighlightedLineEdit;
 };
 
 MonthPage::MonthPage(Installation &installation, QString project)

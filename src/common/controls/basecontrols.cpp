@@ -56,20 +56,13 @@ private:
 
 } // namespace
 
-HighlightedLineEdit::HighlightedLineEdit(QWidget *parent)
-    : QLineEdit(parent)
-{
-    new FocusHighlight(*this, lineHighlight);
-}
-
-HighlightedTextEdit::HighlightedTextEdit(QWidget *parent)
+MultiLineEdit::MultiLineEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
-    new FocusHighlight(*this, textHighlight);
 }
 
-QString HighlightedTextEdit::text() const
+QString MultiLineEdit::text() const
 {
     return document()
         ->toRawText()
@@ -77,12 +70,24 @@ QString HighlightedTextEdit::text() const
         .replace(QChar::LineSeparator, u'\n');
 }
 
-void HighlightedTextEdit::focusOutEvent(QFocusEvent *event)
+void MultiLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
     if (isVisible() && event->reason() != Qt::ActiveWindowFocusReason
         && event->reason() != Qt::PopupFocusReason)
         Q_EMIT editingFinished();
+}
+
+HighlightedLineEdit::HighlightedLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    new FocusHighlight(*this, lineHighlight);
+}
+
+HighlightedTextEdit::HighlightedTextEdit(QWidget *parent)
+    : MultiLineEdit(parent)
+{
+    new FocusHighlight(*this, textHighlight);
 }
 
 YearSpinner::YearSpinner(int year, QWidget *parent)

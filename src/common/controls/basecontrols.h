@@ -9,22 +9,13 @@ class QPushButton;
 
 namespace tovalin {
 
-/// A text box that turns cyan while it has the focus, then takes back the background that it had before.
-class HighlightedLineEdit : public QLineEdit
+/// A box for several lines that behaves like one for a single line: the Tab key moves on to the next control.
+class MultiLineEdit : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
-    explicit HighlightedLineEdit(QWidget *parent = nullptr);
-};
-
-/// The same for several lines, in pale blue. The Tab key moves on to the next control.
-class HighlightedTextEdit : public QPlainTextEdit
-{
-    Q_OBJECT
-
-public:
-    explicit HighlightedTextEdit(QWidget *parent = nullptr);
+    explicit MultiLineEdit(QWidget *parent = nullptr);
 
     /// Unlike toPlainText(), this keeps no-break spaces.
     QString text() const;
@@ -35,6 +26,24 @@ Q_SIGNALS:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+};
+
+/// A text box that turns cyan while it has the focus, then takes back the background that it had before.
+class HighlightedLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit HighlightedLineEdit(QWidget *parent = nullptr);
+};
+
+/// The same for several lines, in pale blue.
+class HighlightedTextEdit : public MultiLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit HighlightedTextEdit(QWidget *parent = nullptr);
 };
 
 /// Takes four-digit years only.

@@ -21,11 +21,11 @@ void StoringDialog::bind(QLineEdit *box, QString &text)
     connect(box, &QLineEdit::editingFinished, this, &StoringDialog::boxLeft);
 }
 
-void StoringDialog::bind(HighlightedTextEdit *box, QString &text)
+void StoringDialog::bind(MultiLineEdit *box, QString &text)
 {
     box->setPlainText(text);
     connect(box, &QPlainTextEdit::textChanged, this, [box, &text] { text = box->text(); });
-    connect(box, &HighlightedTextEdit::editingFinished, this, &StoringDialog::boxLeft);
+    connect(box, &MultiLineEdit::editingFinished, this, &StoringDialog::boxLeft);
 }
 
 void StoringDialog::boxLeft()

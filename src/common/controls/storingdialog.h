@@ -6,7 +6,7 @@ class QLineEdit;
 
 namespace tovalin {
 
-class HighlightedTextEdit;
+class MultiLineEdit;
 
 /// A dialog without Cancel: what is typed is stored when its box is left, and however the dialog closes.
 class StoringDialog : public QDialog
@@ -23,7 +23,7 @@ protected:
 
     /// Shows `text` in the box. From then on it follows what is typed, for store() to write.
     void bind(QLineEdit *box, QString &text);
-    void bind(HighlightedTextEdit *box, QString &text);
+    void bind(MultiLineEdit *box, QString &text);
 
 private:
     void boxLeft();

@@ -104,13 +104,15 @@ public:
     {
         // The dialog lists installed faces only, so a missing one goes in as the face that is drawn for it.
         const QString drawnFace = QFontInfo(QFont(initial.face)).family();
-        const QFont start(drawnFace, initial.size, initial.bold ? QFont::Bold : QFont::Normal, initial.italic);
+        const QFont start(drawnFace, initial.size, initial.bold ? QFont::Bold : QFont::Normal,
+                          initial.italic);
         bool accepted = false;
         const QFont font = QFontDialog::getFont(&accepted, start, parent, {}, QFontDialog::ScalableFonts);
         if (!accepted)
             return std::nullopt;
         const bool keepsFace = font.family() == drawnFace && !initial.face.isEmpty();
-        return FontChoice{keepsFace ? initial.face : font.family(), font.pointSize(), font.bold(), font.italic()};
+        return FontChoice{keepsFace ? initial.face : font.family(), font.pointSize(), font.bold(),
+                          font.italic()};
     }
 
     void openWebAddress(const QUrl &address) override

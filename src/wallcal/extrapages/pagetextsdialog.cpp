@@ -14,7 +14,7 @@ PageTextsDialog::PageTextsDialog(Installation &installation, QWidget *parent)
 
 QWidget *PageTextsDialog::lineBox(const QString &objectName, QString &text, int length)
 {
-    auto *box = new HighlightedLineEdit;
+    auto *box = new QLineEdit;
     box->setObjectName(objectName);
     box->setMaxLength(length);
     bind(box, text);
@@ -23,7 +23,7 @@ QWidget *PageTextsDialog::lineBox(const QString &objectName, QString &text, int 
 
 QWidget *PageTextsDialog::textBox(const QString &objectName, QString &text)
 {
-    auto *box = new HighlightedTextEdit;
+    auto *box = new MultiLineEdit;
     box->setObjectName(objectName);
     bind(box, text);
     return box;
