@@ -141,6 +141,16 @@ TEST_F(AnnualDesigning, APreviewLowersAnEmptyImprintAndLeavesAnEditOpen)
     EXPECT_TRUE((page().imprint == Imprint{Kind::Picture, {}, "ProjectImages\\Family_CoImage.jpg"}));
 }
 
+TEST_F(AnnualDesigning, AnEmptyImprintLeavesNoMarkOnAnOrderThatWasNeverPreviewed)
+{
+    const QImage without = renderPage(ordered(), {200, 300});
+    openTab(designer(), "Imprint Info");
+    click(designer(), "Text and Image");
+    click(designer(), "order");
+    EXPECT_EQ(page().imprint.kind, Imprint::Kind::Both);
+    EXPECT_TRUE(renderPage(ordered(), {200, 300}) == without);
+}
+
 TEST_F(AnnualDesigning, LeavesTheTicksOfOtherDesignersAlone)
 {
     installation.addProject(ProductId::Wall, "Birthdays");

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace tovalin {
 
 namespace {
@@ -104,6 +106,15 @@ Page withLineBreaks(Page card)
     static const QRegularExpression padding(" {20,}");
     card.texts[Page::message].replace(padding, "\n");
     return card;
+}
+
+Imprint::Kind Imprint::honestKind() const
+{
+    const auto isFilled = [](const QString &text) { return !text.trimmed().isEmpty(); };
+    const bool hasText = usesText() && std::ranges::any_of(lines, isFilled);
+    if (usesPicture() && isFilled(picture))
+        return hasText ? Kind::Both : Kind::Picture;
+    return hasText ? Kind::Text : Kind::None;
 }
 
 BackCover Page::backCover() const

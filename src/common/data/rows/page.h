@@ -12,6 +12,12 @@ namespace tovalin {
 struct Imprint {
     enum class Kind : char { None = 'A', Text = 'B', Picture = 'C', Both = 'D' };
 
+    bool usesText() const { return kind == Kind::Text || kind == Kind::Both; }
+    bool usesPicture() const { return kind == Kind::Picture || kind == Kind::Both; }
+
+    /// The kind, less the text or picture that it promises and lacks.
+    Kind honestKind() const;
+
     bool operator==(const Imprint &) const = default;
 
     Kind kind = Kind::None;

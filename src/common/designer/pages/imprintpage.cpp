@@ -32,35 +32,11 @@ constexpr std::pair<Kind, const char *> kindCaptions[]{{Kind::None, "None"},
                                                        {Kind::Picture, "Image Only"},
                                                        {Kind::Both, "Text and Image"}};
 
-bool usesText(Kind kind)
-{
-    return kind == Kind::Text || kind == Kind::Both;
-}
-
-bool usesPicture(Kind kind)
-{
-    return kind == Kind::Picture || kind == Kind::Both;
-}
-
-bool isFilled(const QString &text)
-{
-    return !text.trimmed().isEmpty();
-}
-
 void setKind(Imprint &imprint, Kind kind)
 {
     imprint.kind = kind;
     if (kind == Kind::Picture)
         imprint.lines = {};
-}
-
-/// The imprint's kind, less the text or picture that it promises and lacks.
-Kind honestKind(const Imprint &imprint)
-{
-    const bool hasText = usesText(imprint.kind) && std::ranges::any_of(imprint.lines, isFilled);
-    if (usesPicture(imprint.kind) && isFilled(imprint.picture))
-        return hasText ? Kind::Both : Kind::Picture;
-    return hasText ? Kind::Text : Kind::None;
 }
 
 } // namespace
@@ -154,11 +130,11 @@ void ImprintPage::showImprint()
         if (box->text().trimmed() != line.trimmed())
             box->setText(line);
     }
-    m_lineForm->setVisible(usesText(imprint.kind));
+    m_lineForm->setVisible(imprint.usesText());
 
     m_slot->setFixedSize(imprint.kind == Kind::Picture ? bandSlot : squareSlot);
     m_slot->setPicture(imprint.picture);
-    m_slot->setVisible(usesPicture(imprint.kind));
+    m_slot->setVisible(imprint.usesPicture());
 }
 
 void ImprintPage::chooseKind(int kind)
@@ -172,7 +148,7 @@ void ImprintPage::lowerKind()
     const Imprint stored = m_session.page().imprint;
     Imprint lowered = stored;
     setKind(lowered, stored.kind); // a picture alone has no lines, which would otherwise still print
-    lowered.kind = honestKind(lowered);
+    lowered.kind = lowered.honestKind();
     if (lowered != stored)
         m_session.change([&](Page &page) { page.imprint = lowered; });
 }
