@@ -20,8 +20,15 @@ QByteArray readFile(const QString &path)
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
+    writeFile(path, bytes, [] {});
+}
+
+void writeFile(const QString &path, const QByteArray &bytes, const std::function<void()> &accompany)
+{
     FileWriter file(path);
     file.write(bytes);
+    file.flush();
+    accompany();
     file.commit();
 }
 

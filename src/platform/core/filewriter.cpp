@@ -17,12 +17,19 @@ void FileWriter::write(QByteArrayView bytes)
         m_failure = m_file.error() == QFileDevice::NoError ? "the disk is full" : m_file.errorString();
 }
 
-void FileWriter::commit()
+void FileWriter::flush()
 {
-    if (m_failure.isEmpty() && !(m_file.flush() && m_file.commit()))
+    if (m_failure.isEmpty() && !m_file.flush())
         m_failure = m_file.errorString();
     if (!m_failure.isEmpty())
         throw Error::file("write", m_file.fileName(), m_failure);
+}
+
+void FileWriter::commit()
+{
+    flush();
+    if (!m_file.commit())
+        throw Error::file("write", m_file.fileName(), m_file.errorString());
 }
 
 } // namespace tovalin

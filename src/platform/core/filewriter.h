@@ -9,11 +9,12 @@ namespace tovalin {
 class FileWriter
 {
 public:
-    /// Throws an Error that names the file, as does commit().
+    /// Throws an Error that names the file, as do flush() and commit().
     explicit FileWriter(const QString &path);
 
-    /// Never throws: a failure is kept for commit().
+    /// Never throws: a failure is kept for flush() or commit().
     void write(QByteArrayView bytes);
+    void flush();
     void commit();
 
 private:

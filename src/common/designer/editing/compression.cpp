@@ -1,7 +1,5 @@
 #include "common/designer/editing/compression.h"
 
-#include "platform/core/files.h"
-
 namespace tovalin {
 
 Compression workingCopyCompression(qint64 sourceFileSize)
@@ -20,12 +18,10 @@ Compression workingCopyCompression(qint64 sourceFileSize)
     return {};
 }
 
-void saveCompactJpeg(const QImage &picture, const QString &path)
+QByteArray compactJpeg(const QImage &picture)
 {
-    QByteArray jpeg = encodeJpeg(picture, Compression().quality());
-    if (jpeg.size() > largeFileSize)
-        jpeg = encodeJpeg(picture, Compression{20}.quality());
-    writeFile(path, jpeg);
+    const QByteArray jpeg = encodeJpeg(picture, Compression().quality());
+    return jpeg.size() > largeFileSize ? encodeJpeg(picture, Compression{20}.quality()) : jpeg;
 }
 
 } // namespace tovalin

@@ -12,7 +12,7 @@ inline constexpr qint64 largeFileSize = 1'000'000;
 
 Compression workingCopyCompression(qint64 sourceFileSize);
 
-/// Writes a JPEG with the least compression, or with factor 20 if that would make a large file.
-void saveCompactJpeg(const QImage &picture, const QString &path);
+/// A JPEG with the least compression, or with factor 20 if that would make a large file.
+QByteArray compactJpeg(const QImage &picture);
 
 } // namespace tovalin

@@ -3,6 +3,7 @@
 #include "common/data/installation.h"
 #include "common/designer/editing/compression.h"
 #include "common/designer/tools/framedpicture.h"
+#include "platform/core/files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,13 +47,13 @@ void SlotEdit::openIn(FramedPicture &framed)
 
 void SlotEdit::save(const QImage &picture)
 {
-    saveCompactJpeg(picture, m_installation.resolve(m_slot.projectPicture));
-
-    auto transaction = m_installation.begin();
-    m_slot.store(m_slot.projectPicture);
-    if (m_profile.recordsSources && !m_source.isEmpty())
-        m_installation.usedPictures(m_project).record(m_slot.projectPicture, m_source);
-    transaction.commit();
+    writeFile(m_installation.resolve(m_slot.projectPicture), compactJpeg(picture), [this] {
+        auto transaction = m_installation.begin();
+        m_slot.store(m_slot.projectPicture);
+        if (m_profile.recordsSources)
+            m_installation.usedPictures(m_project).record(m_slot.projectPicture, m_source);
+        transaction.commit();
+    });
 }
 
 void SlotEdit::remove()

@@ -12,6 +12,7 @@
 #include "common/designer/tools/texttools.h"
 #include "common/designer/tools/toolbuttons.h"
 #include "common/designer/tools/zoombuttons.h"
+#include "platform/core/files.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
@@ -235,17 +236,17 @@ void FrameDialog::testFit()
     m_marker->setLit(!covers);
 }
 
+QByteArray FrameDialog::croppedJpeg() const
+{
+    if (!m_profile.largeSourceCompression)
+        return compactJpeg(m_picture->crop());
+    const bool isLarge = QFileInfo(m_source).size() > largeFileSize;
+    return encodeJpeg(m_picture->crop(), (isLarge ? *m_profile.largeSourceCompression : Compression()).quality());
+}
+
 void FrameDialog::save()
 {
-    const QString path = m_installation.resolve(m_target);
-    if (const auto compression = m_profile.largeSourceCompression)
-        saveJpeg(m_picture->crop(), path,
-                 QFileInfo(m_source).size() > largeFileSize ? *compression : Compression());
-    else
-        saveCompactJpeg(m_picture->crop(), path);
-
-    if (m_record)
-        m_record();
+    writeFile(m_installation.resolve(m_target), croppedJpeg(), m_record);
     Q_EMIT saved();
     accept();
 }

@@ -21,11 +21,11 @@ class FrameDialog : public QDialog
     Q_OBJECT
 
 public:
-    /// Opens a dialog whose Save writes the stored path `target` and then calls `record`, which must not
+    /// Opens a dialog whose Save writes the stored path `target` and calls `record`, which must not
     /// rely on the opener still being there. Gives null when the user chooses no picture to begin with, and
     /// throws when that picture cannot be read.
     static FrameDialog *openOver(QWidget *opener, Installation &installation, const FrameProfile &profile,
-                                 const QString &target, std::function<void()> record = {});
+                                 const QString &target, std::function<void()> record);
 
 Q_SIGNALS:
     /// The target has been written and recorded.
@@ -45,6 +45,7 @@ private:
     void load(const QString &source);
     void setAllowance(QSize allowance);
     void testFit();
+    QByteArray croppedJpeg() const;
     void save();
 
     Installation &m_installation;

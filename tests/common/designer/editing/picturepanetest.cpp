@@ -3,6 +3,7 @@
 #include "common/data/projectfiles.h"
 #include "common/designer/browser/picturedrag.h"
 #include "common/designer/editing/compression.h"
+#include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/desktop/actions.h"
 #include "platform/imaging/effects.h"
@@ -55,7 +56,11 @@ public:
 
     void edit(const QString &source = {})
     {
-        const auto store = [this](const QString &path) { field = path; };
+        const auto store = [this](const QString &path) {
+            if (isRowLost)
+                throw Error("The row is lost.");
+            field = path;
+        };
         guarded(this, [&] { pane.edit(&slot, {field, projectPicture, copy, store}, source); });
     }
 
@@ -63,6 +68,7 @@ public:
     PicturePane pane;
     QString field = "dragdropimage.gif";
     QString copy = workingCopy(projectPicture);
+    bool isRowLost = false;
 
 private:
     bool eventFilter(QObject *, QEvent *event) override
@@ -321,6 +327,15 @@ TEST_F(Pictures, AFailureNamesItsFileAndChangesNothing)
     QDir().rmdir(saved());
     push("savePicture");
     EXPECT_EQ(window->field, projectPicture);
+
+    const QByteArray former = readFile(saved());
+    window->edit();
+    window->isRowLost = true;
+    for (const char *button : {"invert", "savePicture", "cancelPicture"})
+        push(button);
+    EXPECT_THAT(message(), HasText("The row is lost."));
+    EXPECT_TRUE(readFile(saved()) == former);
+    EXPECT_EQ(QFileInfo(saved()).dir().entryList(QDir::Files).size(), 1);
 }
 
 /// Writes on white paper, so that the ink can be found.
