@@ -278,6 +278,8 @@ TEST_F(WallPages, TheBackCoverKeepsItsPictureAndYearThroughEveryKind)
     EXPECT_TRUE(isChosen("backCoverKindA"));
 
     click(designer(), "Annual Calendar 1 Photo in Middle");
+    click(designer(), "backCoverYearSlot");
+    EXPECT_FALSE(isEditingPicture(designer())) << "the placeholder could be saved and printed";
     type(designer(), "backCoverYear", "2031");
     placePicture(designer(), "wide.jpg", control(designer(), "backCoverYearSlot"));
     click(designer(), "3 Columns of Text");

@@ -78,12 +78,8 @@ void PageCanvas::addSlot(const Installation &installation, int number)
 {
     auto *slot =
         new PictureSlot(installation, QString("slot%1").arg(number), QString("Image %1").arg(number), this);
-    connect(slot, &PictureSlot::pictureDropped, this,
+    connect(slot, &PictureSlot::editRequested, this,
             [this, slot, number](const QString &source) { Q_EMIT editRequested(slot, number, source); });
-    connect(slot, &PictureSlot::clicked, this, [this, slot, number] {
-        if (slot->isFilled() && slot->showsPicture())
-            Q_EMIT editRequested(slot, number, {});
-    });
     m_slots << slot;
 }
 

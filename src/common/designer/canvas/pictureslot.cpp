@@ -37,6 +37,10 @@ PictureSlot::PictureSlot(const Installation &installation, const QString &object
     setAcceptDrops(true);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (showsUsersPicture())
+            Q_EMIT editRequested({});
+    });
 }
 
 void PictureSlot::setPicture(const QString &storedPath)
@@ -60,7 +64,12 @@ void PictureSlot::preload(const QList<PictureSlot *> &slots)
 
 bool PictureSlot::isUndersized()
 {
-    return m_filled && showsPicture() && !Viewport(picture().size(), size()).covers(slotAllowance);
+    return showsUsersPicture() && !Viewport(picture().size(), size()).covers(slotAllowance);
+}
+
+bool PictureSlot::showsUsersPicture()
+{
+    return m_filled && !picture().isNull();
 }
 
 const QImage &PictureSlot::picture()
@@ -118,7 +127,7 @@ void PictureSlot::dropEvent(QDropEvent *event)
 {
     setDropTarget(false);
     event->accept();
-    Q_EMIT pictureDropped(draggedPicture(event->mimeData()));
+    Q_EMIT editRequested(draggedPicture(event->mimeData()));
 }
 
 void PictureSlot::setDropTarget(bool isTarget)

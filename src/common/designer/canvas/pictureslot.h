@@ -26,18 +26,13 @@ public:
     /// Reads the files of several slots at once, on all cores.
     static void preload(const QList<PictureSlot *> &slots);
 
-    /// Whether the field names a picture of the user's.
-    bool isFilled() const { return m_filled; }
-
-    /// Whether anything is to be seen, if only the placeholder.
-    bool showsPicture() { return !picture().isNull(); }
-
     /// Whether the user's picture leaves part of the slot bare.
     bool isUndersized();
 
 Q_SIGNALS:
-    /// `source` is the full path of the thumbnail's file.
-    void pictureDropped(const QString &source);
+    /// The thumbnail of the file `source` was dropped or, with an empty one, the slot's picture was clicked.
+    /// The placeholder takes no click: once saved, it would print.
+    void editRequested(const QString &source);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -47,6 +42,7 @@ protected:
 
 private:
     const QImage &picture();
+    bool showsUsersPicture();
     QRect placeholderArea() const;
     void setDropTarget(bool isTarget);
 

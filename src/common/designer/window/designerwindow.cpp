@@ -185,12 +185,8 @@ void DesignerWindow::connectCanvas(PageCanvas *canvas)
 
 void DesignerWindow::connectSlot(PictureSlot *slot, const std::function<EditedSlot()> &describe)
 {
-    onAction(slot, &PictureSlot::pictureDropped, this,
+    onAction(slot, &PictureSlot::editRequested, this,
              [this, slot, describe](const QString &source) { m_pictures->edit(slot, describe(), source); });
-    onAction(slot, &PictureSlot::clicked, this, [this, slot, describe] {
-        if (slot->showsPicture())
-            m_pictures->edit(slot, describe());
-    });
 }
 
 ImprintPage *DesignerWindow::addImprintPage(const ImprintPageProfile &profile)
