@@ -45,17 +45,15 @@ HangingCalendar::HangingCalendar(const Installation &installation, QWidget *pare
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, coverLoopsAbove, 0, 0);
     column->setSpacing(seam);
-    column->addWidget(m_canvas);
-    column->addWidget(m_datePage);
+    column->addWidget(m_canvas, 0, Qt::AlignHCenter);
+    column->addWidget(m_datePage, 0, Qt::AlignHCenter);
+    setFixedWidth(m_canvas->width()); // some layouts' pages are a little narrower
 
-    const QSize page = m_canvas->size();
-    const auto bind = [&](const QString &loop, int top) {
-        auto *binding = new Binding(stockPicture(installation, loop), Qt::Horizontal, page.width(), this);
-        binding->move(0, top);
-        return binding;
+    const auto bind = [&](const QString &loop) {
+        return new Binding(stockPicture(installation, loop), Qt::Horizontal, width(), this);
     };
-    m_coverBinding = bind("images\\bindercover.gif", 0);
-    m_monthBinding = bind("images\\bindersingle.gif", coverLoopsAbove + page.height() - monthLoopsAbove);
+    m_coverBinding = bind("images\\bindercover.gif");
+    m_monthBinding = bind("images\\bindersingle.gif");
 }
 
 void HangingCalendar::showPage(const Page &page, const Theme &theme)
@@ -68,6 +66,8 @@ void HangingCalendar::showPage(const Page &page, const Theme &theme)
     if (isCover)
         return;
 
+    m_monthBinding->move(0, coverLoopsAbove + m_canvas->height() - monthLoopsAbove);
+    m_datePage->setFixedWidth(m_canvas->width());
     m_datePage->setBackground(theme);
     m_month->setTheme(theme);
     m_month->setHeading(englishMonthName(page.number) + ' '

@@ -100,6 +100,19 @@ TEST_F(WallPages, EveryLayoutPlacesItsSlotsAndIsStoredAtOnce)
     EXPECT_EQ(highlighted(designer(), "layoutList"), "A1");
 }
 
+TEST_F(WallPages, PhotosOverlapAndReachTheEdgeAsTheyDoInPrint)
+{
+    const QWidget &canvas = control(designer(), "canvas");
+    for (const auto &[code, slotOnTop] : {std::pair("B6", 1), {"B5", 2}}) {
+        chooseLayout(designer(), code);
+        EXPECT_EQ(canvas.childAt(150, 150), &slotOf(canvas, slotOnTop)) << code;
+    }
+    for (const char *code : {"A2", "D5", "E5"}) {
+        chooseLayout(designer(), code);
+        EXPECT_TRUE(canvas.childAt(canvas.rect().bottomRight())) << code << " leaves a strip of paper bare";
+    }
+}
+
 TEST_F(WallPages, ACaptionIsStoredHoweverItsPageIsLeft)
 {
     const std::function<void()> waysToLeave[]{

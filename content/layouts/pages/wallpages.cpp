@@ -40,14 +40,6 @@ Arrangement arrangeWallPage(const PageLayout &layout)
 {
     Arrangement arrangement = arrangePhotos(layout, stage);
     arrangement.hangCaption(lowestCaption, 0.22);
-
-    // B6 has the slots of B5, and fans the outer two out like a hand of cards.
-    if (layout.code == "B6") {
-        for (const auto &[photo, side] : {std::pair(1, -1), std::pair(2, 1)}) {
-            arrangement.photos[photo].tilt = 6 * side;
-            arrangement.photos[photo].box.translate(-0.12 * side, 0.3);
-        }
-    }
     return arrangement;
 }
 

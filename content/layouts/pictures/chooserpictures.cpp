@@ -27,7 +27,7 @@ StockPicture sketched(QString storedPath, const Arrangement &page, QSize bounds)
     QDataStream stream(&recipe, QIODevice::WriteOnly);
     stream << revision << bounds << page.paper << page.captions << page.messagePanel << page.months;
     for (const Photo &photo : page.photos)
-        stream << photo.box << photo.tilt;
+        stream << photo.box;
     return {storedPath.replace(u'\\', u'/'), recipe, [=] { return sketch(page, bounds); }};
 }
 

@@ -92,15 +92,9 @@ QImage sketch(const Arrangement &page, QSize bounds)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(image.width() / page.paper.width(), image.height() / page.paper.height());
-    int variant = 0;
     for (const Photo &photo : page.photos) {
-        painter.save();
-        painter.translate(photo.box.center());
-        painter.rotate(photo.tilt);
-        const QRectF box = centredOn({}, photo.box.size());
-        painter.fillRect(inset(box, -stroke / 2), Qt::white);
-        paintScenery(painter, box, variant++);
-        painter.restore();
+        painter.fillRect(inset(photo.box, -stroke / 2), Qt::white);
+        paintScenery(painter, photo.box, photo.slot - 1);
     }
     for (const QRectF &month : page.months)
         paintMonth(painter, month);

@@ -92,8 +92,9 @@ Arrangement bleed(const PageLayout &layout, const Stage &stage)
     Axis across(layout.page.width(), stage.area.width());
     Axis down(layout.page.height(), stage.area.height());
     Arrangement result{stage.paper};
-    for (const QRect &slot : layout.slots) {
-        Photo &photo = result.photos.emplace_back(Photo{slot, isTile(slot, layout)});
+    for (int index : layout.stackingOrder()) {
+        const QRect &slot = layout.slots[index];
+        Photo &photo = result.photos.emplace_back(Photo{slot, index + 1, isTile(slot, layout)});
         if (photo.isTile) {
             const auto [left, right] = across.addTile(photo.box.left(), photo.box.right());
             const auto [top, bottom] = down.addTile(photo.box.top(), photo.box.bottom());
@@ -128,8 +129,8 @@ Arrangement centre(const PageLayout &layout, const Stage &stage)
     };
 
     Arrangement result{.paper = stage.paper, .messagePanel = map(layout.messagePanel)};
-    for (const QRect &slot : layout.slots)
-        result.photos.append({map(slot)});
+    for (int index : layout.stackingOrder())
+        result.photos.append({map(layout.slots[index]), index + 1});
     for (const QRect &caption : layout.captions)
         result.captions.append(map(caption));
     return result;

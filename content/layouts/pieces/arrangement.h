@@ -11,16 +11,17 @@ namespace tovalin::content {
 
 struct Photo {
     QRectF box;
+    /// Counts from 1.
+    int slot = 1;
     /// It runs off the paper, or lies edge to edge with photos that do.
     bool isTile = false;
-    double tilt = 0;
 };
 
 /// Where the parts of a page lie on its paper, in inches. A report layout fills these boxes, and a chooser
 /// picture sketches them.
 struct Arrangement {
     QSizeF paper;
-    QList<Photo> photos;
+    QList<Photo> photos; ///< from the lowest to the topmost
     QList<QRectF> captions;
     QRectF messagePanel;
     QList<QRectF> months;

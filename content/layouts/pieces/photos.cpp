@@ -8,15 +8,14 @@ namespace tovalin::content {
 namespace {
 
 /// A few ever larger, faint rectangles stand in for a blur.
-void shadow(Draft &draft, const QRectF &box, double tilt, double depth)
+void shadow(Draft &draft, const QRectF &box, double depth)
 {
     constexpr int layers = 4;
     for (int layer = 1; layer <= layers; ++layer) {
         const double spread = depth * layer / layers;
         draft.rectangle(inset(box, -spread).translated(0, depth / 2), Qt::black)
             .faded(0.06)
-            .rounded(spread)
-            .turned(tilt);
+            .rounded(spread);
     }
 }
 
@@ -41,28 +40,27 @@ void framedPhoto(Draft &draft, const QString &picture, const Photo &photo, const
         }
         const QRectF border = inset(photo.box, -frame.width);
         if (frame.castsShadow)
-            shadow(draft, border, photo.tilt, frame.width * 0.7);
-        Piece piece = draft.rectangle(border, Fill::PictureBorder).turned(photo.tilt);
+            shadow(draft, border, frame.width * 0.7);
+        Piece piece = draft.rectangle(border, Fill::PictureBorder);
         if (!frame.castsShadow)
             piece.outlined(Qt::black);
     });
-    draft.picture(picture, photo.box).turned(photo.tilt);
+    draft.picture(picture, photo.box);
 }
 
 void framedPhotos(Draft &draft, const QString &pictureStem, const Arrangement &arrangement,
                   const Frame &frame)
 {
-    int number = 0;
     for (const Photo &photo : arrangement.photos)
-        framedPhoto(draft, pictureStem + QString::number(++number), photo, frame);
+        framedPhoto(draft, pictureStem + QString::number(photo.slot), photo, frame);
 }
 
 QString photoBehind(const QRectF &box, const QString &pictureStem, const Arrangement &arrangement)
 {
     QStringList conditions;
-    for (qsizetype i = 0; i < arrangement.photos.size(); ++i) {
-        if (arrangement.photos[i].box.contains(box.center()))
-            conditions.append(exists(pictureStem + QString::number(i + 1)));
+    for (const Photo &photo : arrangement.photos) {
+        if (photo.box.contains(box.center()))
+            conditions.append(exists(pictureStem + QString::number(photo.slot)));
     }
     return conditions.join(" or ");
 }

@@ -1,6 +1,7 @@
 #include "common/layouts/pagelayout.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tovalin {
 
@@ -22,6 +23,15 @@ const QRect *PageLayout::slotAbove(const QRect &caption) const
         return slot.bottom() <= caption.top() && slot.contains(caption.center().x(), caption.top() - reach);
     });
     return found == slots.end() ? nullptr : &*found;
+}
+
+QList<int> PageLayout::stackingOrder() const
+{
+    QList<int> indexes(slots.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    if (firstSlotOnTop)
+        indexes.append(indexes.takeFirst());
+    return indexes;
 }
 
 LayoutTable::LayoutTable(const QString &pictureFolder, QList<PageLayout> layouts)

@@ -19,14 +19,17 @@ struct PageLayout {
     QSize page;
     /// Pictures run off the paper's edge, and the designer warns about trimming.
     bool fullBleed = false;
-    /// Slot N is element N - 1. A later slot lies above an earlier one; the page clips them.
+    /// Slot N is element N - 1. The page clips them.
     QList<QRect> slots;
     /// They lie above the slots. Those of posters and some book pages reach below the page.
     /// A card has its title, then its message.
     QList<QRect> captions;
     /// Cards only: the rounded rectangle behind the message.
     QRect messagePanel;
+    bool firstSlotOnTop = false;
 
+    /// The slots' indexes from the lowest to the topmost. As a rule a later slot lies above an earlier one.
+    QList<int> stackingOrder() const;
     bool isLandscape() const { return page.width() > page.height(); }
 
     /// The slot from whose foot the caption hangs. Null for one beside a photo, or on it.

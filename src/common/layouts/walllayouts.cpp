@@ -6,13 +6,22 @@ namespace tovalin {
 
 namespace {
 
-constexpr QSize page{466, 379};
+constexpr QSize wholePage{466, 379};
+// These pages end with their slots, whose photos print up to the edge.
+constexpr QSize gridPage{463, 379};
+constexpr QSize onePhotoPage{466, 374};
 
-PageLayout row(const QString &code, int picture, Edge edge, const QList<QRect> &slots)
+PageLayout row(const QString &code, int picture, Edge edge, const QList<QRect> &slots, QSize page = wholePage)
 {
     return {
         code,  "wallcalendar" + code.toLower(), QString("walllayout%1.gif").arg(picture), page, edge == Bleed,
         slots, {captionBelow(slots, page)}};
+}
+
+PageLayout withFirstSlotOnTop(PageLayout layout)
+{
+    layout.firstSlotOnTop = true;
+    return layout;
 }
 
 } // namespace
@@ -22,7 +31,7 @@ const LayoutTable &wallLayouts()
     // clang-format off
     static const LayoutTable table("images\\Calendar Layouts", {
         row("A1", 100, Inset, {{45, 38, 373, 280}}),
-        row("A2", 101, Bleed, {{0, 0, 466, 374}}),
+        row("A2", 101, Bleed, {{0, 0, 466, 374}}, onePhotoPage),
         row("A3", 103, Inset, {{131, 35, 208, 276}}),
         row("A4", 102, Bleed, {{0, 0, 466, 328}}),
         row("A5", 202, Inset, {{80, 67, 171, 129}, {205, 152, 171, 129}}),
@@ -35,7 +44,8 @@ const LayoutTable &wallLayouts()
         row("B3", 200, Inset, {{20, 33, 208, 276}, {237, 33, 208, 276}}),
         row("B4", 300, Inset, {{34, 33, 208, 276}, {259, 33, 171, 129}, {259, 180, 171, 129}}),
         row("B5", 301, Inset, {{139, 50, 188, 250}, {14, 73, 150, 200}, {302, 73, 150, 200}}),
-        row("B6", 302, Inset, {{139, 50, 188, 250}, {14, 73, 150, 200}, {302, 73, 150, 200}}),
+        withFirstSlotOnTop(
+            row("B6", 302, Inset, {{139, 50, 188, 250}, {14, 73, 150, 200}, {302, 73, 150, 200}})),
         row("B7", 303, Inset, {{137, 50, 188, 250}, {12, 29, 150, 200}, {300, 120, 150, 200}}),
         row("B8", 304, Inset, {{134, 51, 190, 253}, {29, 35, 160, 121}, {272, 198, 160, 121}}),
         row("B9", 207, Inset, {{59, 60, 332, 253}, {331, 140, 108, 81}}),
@@ -60,7 +70,7 @@ const LayoutTable &wallLayouts()
         row("D4", 408, Inset,
             {{51, 37, 360, 269}, {27, 47, 105, 78}, {27, 133, 105, 78}, {27, 219, 105, 78}}),
         row("D5", 400, Bleed,
-            {{0, 0, 232, 190}, {231, 0, 232, 190}, {0, 189, 232, 190}, {231, 189, 232, 190}}),
+            {{0, 0, 232, 190}, {231, 0, 232, 190}, {0, 189, 232, 190}, {231, 189, 232, 190}}, gridPage),
         row("D6", 501, Inset,
             {{46, 30, 159, 120}, {258, 30, 159, 120}, {46, 194, 159, 120}, {258, 194, 159, 120},
              {152, 111, 159, 120}}),
@@ -86,7 +96,7 @@ const LayoutTable &wallLayouts()
         row("E5", 902, Bleed,
             {{0, 0, 155, 127}, {154, 0, 155, 127}, {308, 0, 155, 127}, {0, 126, 155, 127},
              {154, 126, 155, 127}, {308, 126, 155, 127}, {0, 252, 155, 127}, {154, 252, 155, 127},
-             {308, 252, 155, 127}}),
+             {308, 252, 155, 127}}, gridPage),
         row("E6", 900, Inset,
             {{46, 25, 114, 86}, {176, 25, 114, 86}, {306, 25, 114, 86}, {46, 121, 114, 86},
              {176, 121, 114, 86}, {306, 121, 114, 86}, {46, 217, 114, 86}, {176, 217, 114, 86},

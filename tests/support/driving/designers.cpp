@@ -5,6 +5,8 @@
 
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace tovalin::test {
 
 namespace {
@@ -14,6 +16,7 @@ QList<PictureSlot *> visibleSlots(const QWidget &canvas)
     QList<PictureSlot *> slots = canvas.findChildren<PictureSlot *>();
     slots.removeIf(
         [](const PictureSlot *slot) { return !slot->isVisible() || !slot->objectName().startsWith("slot"); });
+    std::sort(slots.begin(), slots.end(), [](const QObject *a, const QObject *b) { return a->objectName() < b->objectName(); });
     return slots;
 }
 

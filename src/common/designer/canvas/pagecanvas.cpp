@@ -148,7 +148,10 @@ void PageCanvas::arrange(const PageLayout &layout)
         if (!child->isHidden() && child != m_messagePanel && !m_slots.contains(child))
             above += child->geometry();
     }
-    for (PictureSlot *slot : m_shownSlots | std::views::reverse) {
+    const QList<int> stacking = layout.stackingOrder();
+    for (int index : stacking | std::views::reverse) {
+        PictureSlot *slot = m_slots[index];
+        slot->lower();
         slot->setCoveredBy(above);
         above += slot->geometry();
     }
