@@ -109,7 +109,7 @@ QWidget *BackCoverChooser::makeKinds()
         ++index;
     }
     onAction(m_kinds, &QButtonGroup::idClicked, this, [this](int kind) {
-        Q_EMIT aboutToChangeKind();
+        Q_EMIT aboutToChangeKind(BackCover(kind));
         m_session.change([kind](Page &page) { page.setBackCover(BackCover(kind)); });
     });
     return card;
@@ -170,7 +170,9 @@ void BackCoverChooser::showPage()
         m_details->setCurrentWidget(m_detailOf.value(kind));
     }
 
-    m_yearPaper->setBackground(m_session.themeOf(page));
+    const Theme theme = m_session.themeOf(page);
+    m_yearPaper->setBackground(theme);
+    m_yearPaper->setCursor(theme.background == Theme::Background::Picture ? Qt::PointingHandCursor : Qt::ArrowCursor);
     for (PictureSlot *slot : slots())
         slot->setPicture(page.pictures.front());
     if (const QSignalBlocker blocker(m_year); m_year->value() != page.backCoverYear)

@@ -30,7 +30,7 @@ public:
     void showPage();
 
 Q_SIGNALS:
-    void aboutToChangeKind();
+    void aboutToChangeKind(tovalin::BackCover kind);
     void editTextsClicked(tovalin::BackCover kind);
     /// A theme's background picture was clicked, around the small year's photo.
     void backgroundPictureClicked();

@@ -9,6 +9,7 @@
 #include "common/designer/frame/framedialog.h"
 #include "common/designer/pages/datespage.h"
 #include "common/designer/pages/imprintpage.h"
+#include "common/designer/themepage/themepage.h"
 #include "common/designer/tools/toolbuttons.h"
 #include "common/designer/window/designerhead.h"
 #include "common/layouts/datepagelayout.h"
@@ -74,7 +75,11 @@ void WallDesigner::addPages()
     stage().add(m_backCover);
     for (PictureSlot *slot : m_backCover->slots())
         connectSlot(slot, [this] { return session().photoSlot(backCoverSlot); });
-    onAction(m_backCover, &BackCoverChooser::aboutToChangeKind, this, &WallDesigner::cancelEdit);
+    onAction(m_backCover, &BackCoverChooser::aboutToChangeKind, this, [this](BackCover kind) {
+        cancelEdit();
+        if (kind == BackCover::Annual || kind == BackCover::FullBleed)
+            themePage().listAllThemes();
+    });
     onAction(m_backCover, &BackCoverChooser::editTextsClicked, this, &WallDesigner::editBackCoverTexts);
     onAction(m_backCover, &BackCoverChooser::backgroundPictureClicked, this,
              &WallDesigner::chooseBackCoverPicture);

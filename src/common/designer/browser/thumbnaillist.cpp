@@ -14,8 +14,10 @@ namespace {
 
 constexpr int gap = 6;
 constexpr QSize ghostSize(96, 96);
+constexpr QColor groundColor(225, 225, 225);
+constexpr QColor selectionColor(255, 255, 128);
 
-/// Draws the thumbnail alone in the middle of its cell, with a rim while it is selected.
+/// Draws the thumbnail alone in the middle of its cell, which is lit while it is selected.
 class ThumbnailDelegate : public QStyledItemDelegate
 {
 public:
@@ -38,9 +40,9 @@ public:
         const QSize size = thumbnail.size().scaled(room, Qt::KeepAspectRatio);
         const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, option.rect);
 
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        painter->fillRect(place.marginsAdded(QMargins() + (selected ? gap / 2 : 1)),
-                          selected ? look::highlight : look::line);
+        if (option.state.testFlag(QStyle::State_Selected))
+            painter->fillRect(option.rect, selectionColor);
+        painter->fillRect(place.marginsAdded(QMargins() + 1), look::line);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->drawPixmap(place, thumbnail);
     }
@@ -64,6 +66,10 @@ ThumbnailList::ThumbnailList(QWidget *parent)
     setVerticalScrollMode(ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, groundColor);
+    setPalette(colors);
 }
 
 ThumbnailList::~ThumbnailList() = default;

@@ -48,7 +48,7 @@ QVBoxLayout *pageColumn(QWidget *page)
 
 QLabel *pageHeading(const QString &text)
 {
-    auto *heading = setRole(new QLabel(text.trimmed()), Role::Heading);
+    auto *heading = setRole(new QLabel(text), Role::Heading);
     if (text.isEmpty())
         heading->hide();
     return heading;

@@ -117,6 +117,11 @@ void ThemePage::resetFilters()
 {
     m_colors->reset();
     m_categories->setCurrentIndex(allCategories);
+    listAllThemes();
+}
+
+void ThemePage::listAllThemes()
+{
     m_list->setFilter({});
     m_list->highlight(nameOfPageTheme());
 }

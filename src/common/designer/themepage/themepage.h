@@ -31,7 +31,10 @@ public:
     /// A page has come on screen: its theme is the one to which "Undo" returns.
     void enterPage();
 
-    /// Lists every theme and highlights the page's.
+    /// Lists every theme and highlights the page's. The filter controls keep what they show.
+    void listAllThemes();
+
+    /// The same, with "All" in both filter controls.
     void resetFilters();
 
     /// Edits the highlighted theme, or with none the page's.
