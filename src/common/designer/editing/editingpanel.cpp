@@ -11,6 +11,7 @@
 #include "platform/desktop/look.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -35,6 +36,9 @@ EditingPanel::EditingPanel(const Installation &installation, FramedPicture &pict
     pages->addWidget(m_textPage);
     pages->addStretch();
 
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        button->installEventFilter(this);
+
     connect(&picture, &FramedPicture::changed, this, &EditingPanel::followPicture);
     connect(&picture, &FramedPicture::zoomed, this, &EditingPanel::followZoom);
 }
@@ -45,6 +49,14 @@ void EditingPanel::open()
     followZoom();
     showToolsPage();
     show();
+}
+
+/// Buttons come and go under the mouse. Half a double click must not cancel the edit or remove the picture.
+bool EditingPanel::eventFilter(QObject *button, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        m_lastPressed = button;
+    return event->type() == QEvent::MouseButtonDblClick && button != m_lastPressed;
 }
 
 void EditingPanel::buildToolsPage(const Installation &installation)

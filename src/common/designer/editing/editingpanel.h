@@ -31,6 +31,9 @@ Q_SIGNALS:
     void cancelClicked();
     void removeClicked();
 
+protected:
+    bool eventFilter(QObject *button, QEvent *event) override;
+
 private:
     void buildToolsPage(const Installation &installation);
     void buildTextPage(const Installation &installation);
@@ -50,6 +53,7 @@ private:
     TextTools *m_text = nullptr;
     QLabel *m_notice = nullptr;
     QPushButton *m_save = nullptr;
+    const QObject *m_lastPressed = nullptr;
 };
 
 } // namespace tovalin

@@ -258,6 +258,28 @@ TEST_F(Pictures, CancelLeavesNoTraceAndRemoveLeavesTheFile)
     EXPECT_FALSE(QFile::exists(copy()));
 }
 
+TEST_F(Pictures, ADoubleClickCountsOnlyForTheButtonOnWhichItBegan)
+{
+    const auto secondClick = [&](const QString &name) {
+        QWidget &button = control(*window, name);
+        const QPoint middle = button.rect().center();
+        QMouseEvent event(QEvent::MouseButtonDblClick, middle, button.mapToGlobal(middle), Qt::LeftButton,
+                          Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&button, &event);
+        QTest::mouseRelease(&button, Qt::LeftButton);
+    };
+    drop("fits.png");
+    const QImage before = shown();
+    push("invert");
+    secondClick("invert");
+    EXPECT_LT(difference(shown(), before), 1);
+
+    push("addText");
+    push("cancelText");
+    secondClick("removePicture");
+    EXPECT_TRUE(isEditingPicture(*window));
+}
+
 TEST_F(Pictures, UsedPicturesAreHiddenForOneListing)
 {
     installation->usedPictures("Garden 2").record("ProjectImages\\Garden 2_Image01.jpg", photo("wide.png"));
