@@ -172,7 +172,8 @@ void BackCoverChooser::showPage()
 
     const Theme theme = m_session.themeOf(page);
     m_yearPaper->setBackground(theme);
-    m_yearPaper->setCursor(theme.background == Theme::Background::Picture ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_yearPaper->setCursor(theme.background == Theme::Background::Picture ? Qt::PointingHandCursor
+                                                                          : Qt::ArrowCursor);
     for (PictureSlot *slot : slots())
         slot->setPicture(page.pictures.front());
     if (const QSignalBlocker blocker(m_year); m_year->value() != page.backCoverYear)

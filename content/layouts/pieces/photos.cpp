@@ -13,9 +13,7 @@ void shadow(Draft &draft, const QRectF &box, double depth)
     constexpr int layers = 4;
     for (int layer = 1; layer <= layers; ++layer) {
         const double spread = depth * layer / layers;
-        draft.rectangle(inset(box, -spread).translated(0, depth / 2), Qt::black)
-            .faded(0.06)
-            .rounded(spread);
+        draft.rectangle(inset(box, -spread).translated(0, depth / 2), Qt::black).faded(0.06).rounded(spread);
     }
 }
 

@@ -9,11 +9,6 @@ namespace {
 
 constexpr qsizetype codeLength = 2;
 
-QStringView fileName(const QString &path)
-{
-    return QStringView(path).mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
-}
-
 } // namespace
 
 const QRect *PageLayout::slotAbove(const QRect &caption) const
@@ -35,8 +30,7 @@ QList<int> PageLayout::stackingOrder() const
 }
 
 LayoutTable::LayoutTable(const QString &pictureFolder, QList<PageLayout> layouts)
-    : m_pictureFolder(pictureFolder)
-    , m_layouts(std::move(layouts))
+    : m_layouts(std::move(layouts))
 {
     for (PageLayout &layout : m_layouts)
         layout.picture.prepend(pictureFolder + u'\\');
@@ -45,14 +39,6 @@ LayoutTable::LayoutTable(const QString &pictureFolder, QList<PageLayout> layouts
 const PageLayout *LayoutTable::find(QStringView code) const
 {
     const auto found = std::ranges::find(m_layouts, code.left(codeLength).toString(), &PageLayout::code);
-    return found == m_layouts.end() ? nullptr : &*found;
-}
-
-const PageLayout *LayoutTable::findByPicture(const QString &path) const
-{
-    const auto found = std::ranges::find_if(m_layouts, [&](const PageLayout &layout) {
-        return fileName(layout.picture).compare(fileName(path), Qt::CaseInsensitive) == 0;
-    });
     return found == m_layouts.end() ? nullptr : &*found;
 }
 

@@ -44,19 +44,14 @@ public:
     LayoutTable(const QString &pictureFolder, QList<PageLayout> layouts);
 
     const QList<PageLayout> &all() const { return m_layouts; }
-    const QString &pictureFolder() const { return m_pictureFolder; }
 
     /// The layout whose code equals the first two characters of `code`, else null.
     const PageLayout *find(QStringView code) const;
-
-    /// The layout that the picture file at `path` stands for, by its name in any letter case, else null.
-    const PageLayout *findByPicture(const QString &path) const;
 
     /// The layouts in the order of their pictures' numbers, as a chooser lists them.
     QList<const PageLayout *> inChooserOrder() const;
 
 private:
-    QString m_pictureFolder;
     QList<PageLayout> m_layouts;
 };
 

@@ -16,9 +16,8 @@ TEST(LayoutTable, FindsACodeByItsFirstTwoCharactersExactly)
 
 TEST(LayoutTable, ChooserPicturesDoNotFollowTheCodes)
 {
-    EXPECT_EQ(wallLayouts().findByPicture("/any/folder/WALLLAYOUT102.gif")->code, "A4");
-    EXPECT_EQ(bookLayouts().findByPicture("images\\Book Layouts\\book303.gif")->code, "C1");
-    EXPECT_EQ(wallLayouts().findByPicture("mywalllayout102.gif"), nullptr);
+    EXPECT_EQ(wallLayouts().find(u"A4")->picture, "images\\Calendar Layouts\\walllayout102.gif");
+    EXPECT_EQ(bookLayouts().find(u"C1")->picture, "images\\Book Layouts\\BOOK303.GIF");
 
     EXPECT_EQ(wallLayouts().inChooserOrder().at(40)->code, "E4");
     EXPECT_EQ(cardLayouts().inChooserOrder().at(6)->code, "E1");
@@ -34,7 +33,7 @@ TEST(LayoutTable, EveryLayoutIsDistinctAndBleedsOnlyWhereASlotMeetsTheEdge)
         for (const PageLayout &layout : table->all()) {
             SCOPED_TRACE(qPrintable(layout.reportName));
             EXPECT_EQ(table->find(layout.code), &layout);
-            EXPECT_EQ(table->findByPicture(layout.picture), &layout);
+            EXPECT_EQ(std::ranges::count(table->all(), layout.picture, &PageLayout::picture), 1);
             const QRect inner = QRect({}, layout.page).adjusted(3, 3, -3, -3);
             EXPECT_EQ(layout.fullBleed, std::ranges::any_of(layout.slots, [&](const QRect &slot) {
                           return !inner.contains(slot);

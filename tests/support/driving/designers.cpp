@@ -16,7 +16,8 @@ QList<PictureSlot *> visibleSlots(const QWidget &canvas)
     QList<PictureSlot *> slots = canvas.findChildren<PictureSlot *>();
     slots.removeIf(
         [](const PictureSlot *slot) { return !slot->isVisible() || !slot->objectName().startsWith("slot"); });
-    std::sort(slots.begin(), slots.end(), [](const QObject *a, const QObject *b) { return a->objectName() < b->objectName(); });
+    std::sort(slots.begin(), slots.end(),
+              [](const QObject *a, const QObject *b) { return a->objectName() < b->objectName(); });
     return slots;
 }
 

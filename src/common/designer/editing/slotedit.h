@@ -40,7 +40,8 @@ public:
     /// Reads the picture, writes the working copy and hands the picture to `framed`.
     void openIn(FramedPicture &framed);
 
-    /// Makes `picture` the slot's project picture. On failure the former picture and the rows are as they were.
+    /// Makes `picture` the slot's project picture. On failure the former picture and the rows are as they
+    /// were.
     void save(const QImage &picture);
 
     /// Empties the slot. Its project picture stays on the disk.

@@ -241,7 +241,8 @@ QByteArray FrameDialog::croppedJpeg() const
     if (!m_profile.largeSourceCompression)
         return compactJpeg(m_picture->crop());
     const bool isLarge = QFileInfo(m_source).size() > largeFileSize;
-    return encodeJpeg(m_picture->crop(), (isLarge ? *m_profile.largeSourceCompression : Compression()).quality());
+    return encodeJpeg(m_picture->crop(),
+                      (isLarge ? *m_profile.largeSourceCompression : Compression()).quality());
 }
 
 void FrameDialog::save()
