@@ -87,9 +87,9 @@ QWidget *ThemeForm::makeIdentity()
     });
 
     auto *lists = new QHBoxLayout;
-    lists->addWidget(makeList("category", Theme::categories(), &Theme::category), 1);
+    lists->addWidget(makeList("category", "Category", Theme::categories(), &Theme::category), 1);
     lists->addWidget(new QLabel("Primary Color:"));
-    lists->addWidget(makeList("primaryColor", Theme::primaryColors(), &Theme::primaryColor));
+    lists->addWidget(makeList("primaryColor", "Primary color", Theme::primaryColors(), &Theme::primaryColor));
     lists->addWidget(makeHelp("primaryColorHelp", "images\\help.bmp", primaryColorHelp));
 
     QFrame *identity = card();
@@ -196,6 +196,7 @@ QLayout *ThemeForm::makeTextRow(const ThemeEditorProfile::Text &text)
     });
 
     QPushButton *edit = pushButton(text.name + "Font", "Edit Font");
+    edit->setAccessibleDescription(text.heading.trimmed());
     onAction(edit, &QPushButton::clicked, this, [this, style = text.style] { m_edited.pickFont(style); });
 
     auto *row = new QHBoxLayout;
@@ -225,10 +226,11 @@ QHBoxLayout *ThemeForm::makeOptions(const QString &name, const Choice &choice)
     return row;
 }
 
-QWidget *ThemeForm::makeList(const QString &name, const QStringList &entries, QString Theme::*field)
+QWidget *ThemeForm::makeList(const QString &name, const QString &spokenName, const QStringList &entries, QString Theme::*field)
 {
     auto *list = new QComboBox;
     list->setObjectName(name);
+    list->setAccessibleName(spokenName);
     list->addItems(entries);
     list->setMaxVisibleItems(list->count());
     onAction(list, &QComboBox::textActivated, this, [this, field](const QString &entry) {
