@@ -119,7 +119,7 @@ QLayout *OrderWindow::createWallStyleRow()
 
 QWidget *OrderWindow::createSendingStep()
 {
-    m_orderNumber = new HighlightedLineEdit;
+    m_orderNumber = new QLineEdit;
     m_orderNumber->setObjectName("vkemail");
     m_orderNumber->setMaxLength(maxLength::orderNumber);
     m_orderNumber->installEventFilter(this);

@@ -226,7 +226,8 @@ QHBoxLayout *ThemeForm::makeOptions(const QString &name, const Choice &choice)
     return row;
 }
 
-QWidget *ThemeForm::makeList(const QString &name, const QString &spokenName, const QStringList &entries, QString Theme::*field)
+QWidget *ThemeForm::makeList(const QString &name, const QString &spokenName, const QStringList &entries,
+                             QString Theme::*field)
 {
     auto *list = new QComboBox;
     list->setObjectName(name);

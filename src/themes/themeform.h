@@ -46,7 +46,8 @@ private:
     QLayout *makeTextRow(const ThemeEditorProfile::Text &text);
 
     QHBoxLayout *makeOptions(const QString &name, const Choice &choice);
-    QWidget *makeList(const QString &name, const QString &spokenName, const QStringList &entries, QString Theme::*field);
+    QWidget *makeList(const QString &name, const QString &spokenName, const QStringList &entries,
+                      QString Theme::*field);
     QWidget *makeSwatch(const QString &name, const QString &heading, ThemeColor color);
     QWidget *makeHelp(const QString &name, const QString &picture, const Message &message);
 

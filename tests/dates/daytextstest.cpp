@@ -3,6 +3,7 @@
 #include "support/fulldisk.h"
 
 #include <QTabBar>
+#include <QTest>
 
 using namespace testing;
 
@@ -95,6 +96,13 @@ TEST_F(DayTextEditing, LookingChangesNothing)
     edit(3, [](QWidget &editor) {
         for (const char *tab : {"Edit Date Pictures", "Jan", "Edit Date Text", "Dec"})
             openTab(editor, tab);
+
+        QWidget &number = control(editor, "dayNumber10");
+        click(number);
+        QTest::keyClicks(&number, "99");
+        EXPECT_EQ(textOf(editor, "dayNumber10"), "4");
+        EXPECT_TRUE(number.hasFocus());
+        EXPECT_EQ(number.grab().toImage().pixelColor(number.rect().center()), QColor(Qt::cyan));
     });
     EXPECT_EQ(storedTexts(), before);
 }

@@ -4,55 +4,11 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include <optional>
-
 namespace tovalin {
 namespace {
 
-constexpr QColor lineHighlight(0, 255, 255);
-constexpr QColor textHighlight(215, 225, 255);
-
 constexpr int firstYear = 1000;
 constexpr int lastYear = 9999;
-
-/// Colours the background of its box from gaining the focus to losing it.
-class FocusHighlight : public QObject
-{
-public:
-    FocusHighlight(QWidget &box, const QColor &colour)
-        : QObject(&box)
-        , m_box(box)
-        , m_colour(colour)
-    {
-        box.installEventFilter(this);
-    }
-
-private:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn && !m_ownColour) {
-            m_ownColour = m_box.palette().color(QPalette::Base);
-            setBackground(m_colour);
-        } else if (event->type() == QEvent::FocusOut && m_ownColour) {
-            setBackground(*std::exchange(m_ownColour, {}));
-        }
-        return false;
-    }
-
-    void setBackground(const QColor &colour)
-    {
-        QPalette palette = m_box.palette();
-        palette.setColor(QPalette::Base, colour);
-        m_box.setPalette(palette);
-        // Under a style sheet, a palette is not handed down.
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(&m_box))
-            area->viewport()->setPalette(palette);
-    }
-
-    QWidget &m_box;
-    QColor m_colour;
-    std::optional<QColor> m_ownColour;
-};
 
 } // namespace
 
@@ -81,13 +37,13 @@ void MultiLineEdit::focusOutEvent(QFocusEvent *event)
 HighlightedLineEdit::HighlightedLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    new FocusHighlight(*this, lineHighlight);
+    setStyleSheet("QLineEdit:focus { background-color: rgb(0, 255, 255) }");
 }
 
 HighlightedTextEdit::HighlightedTextEdit(QWidget *parent)
     : MultiLineEdit(parent)
 {
-    new FocusHighlight(*this, textHighlight);
+    setStyleSheet("QPlainTextEdit:focus { background-color: rgb(215, 225, 255) }");
 }
 
 YearSpinner::YearSpinner(int year, QWidget *parent)

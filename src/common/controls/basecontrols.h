@@ -28,7 +28,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 };
 
-/// A text box that turns cyan while it has the focus, then takes back the background that it had before.
+/// A text box that turns cyan while it has the focus.
 class HighlightedLineEdit : public QLineEdit
 {
     Q_OBJECT

@@ -27,14 +27,11 @@ TEST(BaseControls, TheBoxWithTheFocusIsHighlightedAndThenTakesBackItsOwnColour)
     auto *text = new HighlightedTextEdit;
     layout->addWidget(line);
     layout->addWidget(text);
-    QPalette yellow = line->palette();
-    yellow.setColor(QPalette::Base, Qt::yellow);
-    line->setPalette(yellow);
 
     showWindow(window);
     EXPECT_EQ(colourAtCentre(*line), QColor(0, 255, 255));
     press(*line, Qt::Key_Tab);
-    EXPECT_EQ(colourAtCentre(*line), QColor(Qt::yellow));
+    EXPECT_EQ(colourAtCentre(*line), QColor(Qt::white));
     EXPECT_EQ(colourAtCentre(*text), QColor(215, 225, 255));
     press(*text, Qt::Key_Tab);
     EXPECT_EQ(colourAtCentre(*text), QColor(Qt::white));
