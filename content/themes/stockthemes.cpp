@@ -102,7 +102,7 @@ Theme themeOf(const CsvRow &row)
         theme.backgroundPicture = backgroundPath(row).replace('/', '\\');
     }
     theme.weekdayBarColor = colourOf(row, "bar");
-    theme.gridColor = mixed(Qt::white, theme.weekdayBarColor, 0.3);
+    theme.gridColor = mixed(Qt::white, theme.weekdayBarColor, 0.7);
     theme.dateAreaColor = theme.messageBoxColor = mixed(Qt::white, theme.backgroundColor, 0.02);
     theme.eventColor = colourOf(row, "accent");
     letter(theme, letteringOf(row), colourOf(row, "ink"));

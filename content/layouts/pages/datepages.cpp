@@ -32,7 +32,7 @@ void designer(Draft &draft, QRectF rest)
     QRectF head = takeTop(rest, 0.9, 0.06);
     draft.field("startyear", takeRight(head, 2.5), type::year.times(1.25)).aligned(Qt::AlignRight);
     draft.field("pickedmonth", head, type::month.times(2.9)).aligned(Qt::AlignLeft);
-    gridWithLastWeek(draft, rest, {.gap = 0.06, .radius = 0.08, .tintsWeekends = true});
+    gridWithLastWeek(draft, rest, {.gap = 0.06, .radius = 0.08, .shading = Shading::Weekends});
 }
 
 /// The classic ruled grid under a centred title.
@@ -52,13 +52,19 @@ void plannerDay(Draft &draft, QRectF line, int cell)
         .field(weekdayField(cell % daysPerWeek, Names::Short), takeLeft(line, 0.42),
                type::weekday.times(0.85))
         .when(number);
-    draft.field(number, takeLeft(line, 0.34), type::dayNumber.times(1.3));
+    draft.field(number, takeLeft(line, 0.34), type::dayNumber.times(1.5));
     line.setWidth(1.62);
+
+    const QString hasPicture = exists(QString("dimg%1").arg(cell + 1));
+    const auto text = [&] {
+        return draft
+            .field(QString("phonenumbers.sedit%1").arg(cell + 1), inset(line, 0.02, 0.005),
+                   type::dayText.times(1.3))
+            .aligned(Qt::AlignLeft);
+    };
+    text().when("not " + hasPicture);
     dayPicture(draft, cell, inset(takeRight(line, 0.42), 0.015), 0.02);
-    draft
-        .field(QString("phonenumbers.sedit%1").arg(cell + 1), inset(line, 0.02, 0.01),
-               type::dayText.times(0.9))
-        .aligned(Qt::AlignLeft);
+    text().when(hasPicture);
 }
 
 /// A list of days with a column for each of four names. Returns the room below it.
@@ -73,7 +79,7 @@ QRectF plannerList(Draft &draft, QRectF box, int firstCell, int count)
     draft.rectangle(names.area, colour::panel);
     for (int name = 0; name < names.count(); ++name)
         draft.field(QString("days.name%1").arg(name + 1), inset(names.cell(name), 0.03),
-                    {9, true, colour::ink});
+                    {11, true, colour::ink});
     draft.rectangle(lines.area, Fill::DateArea).when(option::dateArea);
     draft.rectangle({lines.area.topLeft(), QSizeF(0.42, lines.area.height())}, Fill::WeekdayBar)
         .when(option::weekdayBar);
@@ -107,7 +113,7 @@ void diary(Draft &draft, QRectF rest)
     draft.field(monthAndYearExpression, takeTop(rest, 0.74, 0.06), title).aligned(Qt::AlignLeft);
     gridWithLastWeek(
         draft, rest,
-        {.names = Names::Short, .tintsWeekends = true, .numberSide = Qt::AlignRight, .numberScale = 2.1});
+        {.names = Names::Short, .shading = Shading::Weekends, .numberSide = Qt::AlignRight, .numberScale = 2.4});
 }
 
 /// A side column for the title, a list by hand and the neighbouring months.
@@ -125,14 +131,14 @@ void sidebar(Draft &draft, QRectF rest)
     imprintOrNotes(draft, grid.span(lastDayCell, grid.count() - 1));
 }
 
-/// Open weeks with large, centred numbers.
-void openWeeks(Draft &draft, QRectF rest)
+/// Banded weeks with large, centred numbers.
+void bandedWeeks(Draft &draft, QRectF rest)
 {
     draft.field(monthAndYearExpression, takeTop(rest, 0.82, 0.08), title).aligned(Qt::AlignRight);
     gridWithLastWeek(draft, rest,
-                     {.rulesColumns = false,
+                     {.shading = Shading::AlternateWeeks,
                       .numberSide = Qt::AlignHCenter,
-                      .numberScale = 2.4,
+                      .numberScale = 2.5,
                       .textPlace = Qt::AlignTop});
 }
 
@@ -146,7 +152,7 @@ void titleAtFoot(Draft &draft, QRectF rest)
     neighbourMonths(draft, previous, next, 0.04);
     draft.field(monthAndYearExpression, foot, type::month.times(2.8));
 
-    const Grid grid = dayGrid(draft, rest, {.tintsWeekends = true});
+    const Grid grid = dayGrid(draft, rest, {.shading = Shading::Weekends, .numberScale = 1.9});
     imprintOrNotes(draft, grid.span(lastDayCell, grid.count() - 1));
 }
 
@@ -158,7 +164,7 @@ void edgeToEdge(Draft &draft, QRectF rest)
     margins.setTop(rest.top());
     draft.rectangle(takeTop(margins, weekdayBarHeight), Fill::WeekdayBar).when(option::weekdayBar);
     draft.rectangle(margins, Fill::DateArea).when(option::dateArea);
-    gridWithLastWeek(draft, rest.adjusted(-0.15, 0, 0.15, 0.1), {.numberScale = 1.4});
+    gridWithLastWeek(draft, rest.adjusted(-0.15, 0, 0.15, 0.1), {.numberScale = 1.9});
 }
 
 /// The title runs up the left edge, beside square tiles.
@@ -171,7 +177,7 @@ void upright(Draft &draft, QRectF rest)
                type::month.times(3.3))
         .turned(-90);
     gridWithLastWeek(draft, rest,
-                     {.gap = 0.035, .names = Names::Short, .numberSide = Qt::AlignRight, .numberScale = 2});
+                     {.gap = 0.035, .names = Names::Short, .numberSide = Qt::AlignRight});
 }
 
 /// Leaning, bubbly tiles under a title amid confetti.
@@ -190,12 +196,12 @@ void fun(Draft &draft, QRectF rest)
     draft.field(monthAndYearExpression, inset(head, 2.3, 0.06), type::month.times(2.7)).turned(-2);
     gridWithLastWeek(
         draft, rest,
-        {.gap = 0.09, .radius = 0.2, .numberScale = 1.6, .textPlace = Qt::AlignBottom, .playful = true});
+        {.gap = 0.09, .radius = 0.2, .numberScale = 1.8, .textPlace = Qt::AlignBottom, .playful = true});
 }
 
 /// In the order of the designs' numbers.
 constexpr std::array designs{designer,  classic,     familyPlanner, diary,   sidebar,
-                             openWeeks, titleAtFoot, edgeToEdge,    upright, fun};
+                             bandedWeeks, titleAtFoot, edgeToEdge,    upright, fun};
 
 } // namespace
 

@@ -39,7 +39,7 @@ void weekdayNames(Draft &draft, const QRectF &box, const GridStyle &style)
             draft.rectangle(name, Fill::WeekdayBar)
                 .rounded(std::min(style.radius, box.height() / 2))
                 .when(option::weekdayBar);
-        draft.field(weekdayField(weekday, style.names), inset(name, 0.05, 0.01), type::weekday.times(1.15));
+        draft.field(weekdayField(weekday, style.names), inset(name, 0.05, 0.01), type::weekday.times(1.3));
     }
 }
 
@@ -47,16 +47,17 @@ void ruledPanel(Draft &draft, const Grid &grid, const GridStyle &style)
 {
     constexpr int fifthSaturday = 5 * daysPerWeek - 1;
     draft.rectangle(grid.area, Fill::DateArea).when(option::dateArea);
-    if (style.tintsWeekends) {
+    if (style.shading == Shading::Weekends) {
         tint(draft, grid.span(0, fifthSaturday + 1));
         tint(draft, grid.span(daysPerWeek - 1, fifthSaturday));
+    } else if (style.shading == Shading::AlternateWeeks) {
+        for (int sunday = 0; sunday < fifthSaturday; sunday += 2 * daysPerWeek)
+            tint(draft, grid.span(sunday, sunday + daysPerWeek - 1));
     }
     ruleRows(draft, grid);
-    if (style.rulesColumns) {
-        ruleColumns(draft, {grid.span(0, fifthSaturday), daysPerWeek});
-        ruleColumns(draft, {grid.span(fifthSaturday + 1, lastDayCell), 3});
-        gridOutline(draft, grid.area);
-    }
+    ruleColumns(draft, {grid.span(0, fifthSaturday), daysPerWeek});
+    ruleColumns(draft, {grid.span(fifthSaturday + 1, lastDayCell), 3});
+    gridOutline(draft, grid.area);
 }
 
 void tile(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
@@ -68,7 +69,7 @@ void tile(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
     shape(draft.rectangle(box, Fill::DateArea)).faded(0.35).when(option::dateArea).when("not " + isUsed);
     draft.when(isUsed, [&] {
         shape(draft.rectangle(box, Fill::DateArea)).when(option::dateArea);
-        if (style.tintsWeekends && (cell + 1) % daysPerWeek < 2)
+        if (style.shading == Shading::Weekends && (cell + 1) % daysPerWeek < 2)
             shape(tint(draft, box));
         shape(gridOutline(draft, box));
     });
@@ -80,10 +81,10 @@ void day(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
     const QString onPicture = exists(ofCell("dimg", cell));
     dayPicture(draft, cell, inset(box, 0.025), style.radius * 0.8);
 
-    QRectF text = inset(box, 0.06);
-    const QRectF head = takeTop(text, style.numberScale * 0.19, 0.01);
+    QRectF text = inset(box, 0.07, 0.05);
+    const QRectF head = takeTop(text, style.numberScale * (style.playful ? 0.19 : 0.16));
     const QRectF corner =
-        aligned({head.height() * (style.playful ? 1 : 1.15), head.height()}, head, style.numberSide);
+        aligned({head.height() * (style.playful ? 1 : 1.3), head.height()}, head, style.numberSide);
     if (style.playful) {
         const QColor &bubble = colour::confetti.at(cell % colour::confetti.size());
         draft.rectangle(corner, bubble)
@@ -94,7 +95,7 @@ void day(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
     draft.field(number, corner, type::dayNumber.times(style.numberScale))
         .aligned(style.playful ? Qt::AlignCenter : style.numberSide)
         .platedWhen(onPicture);
-    draft.field(ofCell("phonenumbers.sedit", cell), text, type::dayText.times(1.1))
+    draft.field(ofCell("phonenumbers.sedit", cell), text, type::dayText.times(1.5))
         .aligned(style.textPlace)
         .platedWhen(onPicture);
 }

@@ -8,16 +8,18 @@ namespace tovalin::content {
 
 inline constexpr double weekdayBarHeight = 0.32;
 
+/// The days that get a tint of the weekday bar's colour.
+enum class Shading { None, Weekends, AlternateWeeks };
+
 /// The look of a month's grid.
 struct GridStyle {
     /// With a gap each day is a tile of its own; without, the days share one ruled panel.
     double gap = 0;
     double radius = 0;
     Names names = Names::Full;
-    bool rulesColumns = true;
-    bool tintsWeekends = false;
+    Shading shading = Shading::None;
     Qt::Alignment numberSide = Qt::AlignLeft;
-    double numberScale = 1.7;
+    double numberScale = 2.1;
     Qt::Alignment textPlace = Qt::AlignLeft | Qt::AlignBottom;
     /// Tiles lean a little, left and right by turns, and each number has a bubble.
     bool playful = false;
