@@ -3,6 +3,7 @@
 #include "common/controls/basecontrols.h"
 #include "common/controls/openwindows.h"
 #include "common/controls/servicelinks.h"
+#include "common/data/installation.h"
 #include "order/orderwindow.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/look.h"
@@ -53,9 +54,11 @@ ApprovalDialog::ApprovalDialog(Installation &installation, const Order &order, Q
     layout->addLayout(buttons);
     agree->setFocus();
 
-    onAction(agree, &QPushButton::clicked, this, [this, &installation, order] {
+    // Taken now: another calendar's designer, opened before the user agrees, would tick its own project.
+    const QList<Tick> ticks = installation.checkLists().refill(CheckList::PrintProjects);
+    onAction(agree, &QPushButton::clicked, this, [this, &installation, order, ticks] {
         close();
-        showModeless(std::make_unique<OrderWindow>(installation, order, parentWidget()));
+        showModeless(std::make_unique<OrderWindow>(installation, order, ticks, parentWidget()));
     });
 }
 

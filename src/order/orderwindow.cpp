@@ -51,12 +51,12 @@ QLabel *labelFor(QWidget *box, const QString &text)
 
 } // namespace
 
-OrderWindow::OrderWindow(Installation &installation, Order order, QWidget *parent)
+OrderWindow::OrderWindow(Installation &installation, Order order, QList<Tick> ticks, QWidget *parent)
     : QDialog(parent)
     , m_installation(installation)
     , m_order(std::move(order))
     , m_profile(OrderProfile::of(m_order.kind))
-    , m_ticks(installation.checkLists().refill(CheckList::PrintProjects))
+    , m_ticks(std::move(ticks))
 {
     setUpDialog(*this, "upload2", "Order Photo Product");
     registerWindow(*this, ProjectWindow::Order, m_order.project);
@@ -196,6 +196,16 @@ void OrderWindow::orderOnline()
     openServicePage(m_installation, Site::Calendar, m_profile.orderPage);
 }
 
+void OrderWindow::writeBackTicks()
+{
+    // A calendar that was made in the meantime has ticked itself, and is no part of this order.
+    const CheckLists lists = m_installation.checkLists();
+    QList<Tick> ticks = lists.refill(CheckList::PrintProjects);
+    for (Tick &tick : ticks)
+        tick.checked = m_ticks.contains(Tick{tick.name, true});
+    lists.writeBack(CheckList::PrintProjects, ticks);
+}
+
 void OrderWindow::send()
 {
     Upload upload{m_order.kind, m_order.project, m_orderNumber->text().trimmed()};
@@ -220,7 +230,7 @@ QString OrderWindow::buildOrderFile(const QString &orderNumber)
     desktop().showMessage(this, {"Uploading Project", m_profile.startMessage});
 
     if (m_profile.printsDates)
-        m_installation.checkLists().writeBack(CheckList::PrintProjects, m_ticks);
+        writeBackTicks();
     return writeOrderFile(m_installation, m_order.kind, m_order.project, orderNumber);
 }
 

@@ -19,7 +19,8 @@ class OrderWindow : public QDialog
     Q_OBJECT
 
 public:
-    OrderWindow(Installation &installation, Order order, QWidget *parent);
+    /// `ticks` says whose day texts print, whatever is ticked by the time that the user sends.
+    OrderWindow(Installation &installation, Order order, QList<Tick> ticks, QWidget *parent);
 
     void done(int result) override;
 
@@ -35,13 +36,14 @@ private:
 
     void orderOnline();
     void storeOrderNumber();
+    void writeBackTicks();
     void send();
     QString buildOrderFile(const QString &orderNumber);
 
     Installation &m_installation;
     const Order m_order;
     const OrderProfile &m_profile;
-    const QList<Tick> m_ticks; ///< as they were when the user approved the project
+    const QList<Tick> m_ticks;
 
     QLineEdit *m_orderNumber = nullptr;
     QLabel *m_busyNote = nullptr;

@@ -18,7 +18,8 @@ SendButton::SendButton(QWidget *parent)
 void SendButton::focusInEvent(QFocusEvent *event)
 {
     QPushButton::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    // A dialog that is shown again feigns the Tab key to the widget that will get its focus back.
+    if (hasFocus() && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason))
         trigger();
 }
 

@@ -5,6 +5,7 @@
 #include "support/driving/windows.h"
 #include "support/driving/windowtest.h"
 #include "support/installation/practiceservice.h"
+#include "support/pdf.h"
 
 #include <QDir>
 #include <QTest>
@@ -109,6 +110,9 @@ TEST_F(Ordering, TheFocusComingBackNeverSendsAndTheNumberIsKept)
     control(window, "Send").setFocus(Qt::OtherFocusReason);
     showWindow(mainWindow);
     showWindow(window);
+    window.hide();
+    showWindow(window);
+    settle();
     EXPECT_THAT(desktop.takeMessageTexts(), testing::IsEmpty());
 
     type(window, "vkemail", "4711");
@@ -134,6 +138,23 @@ TEST_F(Ordering, TheOrderWindowOutlivesItsDesigner)
     click(*window, "View Layouts");
     EXPECT_EQ(asked, window);
     screenshot(*window, "upload2-wall");
+}
+
+TEST_F(Ordering, CalendarsOpenedInTheMeantimeDoNotChangeWhoseDayTextsPrint)
+{
+    const auto design = [&](const QString &project) {
+        installation.addProject(ProductId::CdCase, project);
+        installation->dayTexts().update(project, 1, [&](DayTexts &row) { row.days[0] = project + " day"; });
+        installation->checkLists().tickOnly(project);
+    };
+    design("Ordered");
+    askForApproval(*installation, {OrderKind::CdCase, "Ordered"}, &mainWindow);
+    design("Later");
+    approveAndSend("1", "uploadcdcase", [](QWidget &) {});
+
+    const int backOfJanuary = 4;
+    const Pdf pdf(service.path("1.Ordered_208.pdf"), PracticeService::pdfPassword);
+    EXPECT_THAT(pdf.text(backOfJanuary), testing::AllOf(HasText("Ordered day"), testing::Not(HasText("Later"))));
 }
 
 TEST_F(Ordering, UnreachablePricesSaySo)
