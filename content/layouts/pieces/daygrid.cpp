@@ -95,9 +95,14 @@ void day(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
     draft.field(number, corner, type::dayNumber.times(style.numberScale))
         .aligned(style.playful ? Qt::AlignCenter : style.numberSide)
         .platedWhen(onPicture);
-    draft.field(ofCell("phonenumbers.sedit", cell), text, type::dayText.times(1.5))
-        .aligned(style.textPlace)
-        .platedWhen(onPicture);
+
+    // On a picture the text is smaller and keeps to the foot, so that it hides little.
+    const QString dayText = ofCell("phonenumbers.sedit", cell);
+    draft.field(dayText, text, type::dayText.times(1.5)).aligned(style.textPlace).when("not " + onPicture);
+    draft.field(dayText, text, type::dayText.times(1.15))
+        .aligned(Qt::AlignHCenter | Qt::AlignBottom)
+        .platedWhen(always)
+        .when(onPicture);
 }
 
 } // namespace
