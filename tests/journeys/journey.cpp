@@ -1,5 +1,6 @@
 #include "journey.h"
 
+#include "platform/report/previewer.h"
 #include "support/driving/ordering.h"
 #include "support/folders.h"
 
@@ -76,10 +77,15 @@ void Journey::visitDesigner(const std::function<void()> &open, std::vector<Visit
     settle();
 }
 
-void Journey::preview(QWidget &window, const QString &button, const QString &pictureName)
+Sheet Journey::preview(QWidget &window, const QString &button, const QString &pictureName)
 {
+    Sheet shown;
     inModal([&] { click(window, button); }, "previewer",
-            [&](QWidget &previewer) { photograph(previewer, pictureName); });
+            [&](QWidget &previewer) {
+                photograph(previewer, pictureName);
+                shown = dynamic_cast<Previewer &>(previewer).pages().first();
+            });
+    return shown;
 }
 
 void Journey::order(QWidget &designer, const QString &button, const QString &orderNumber)

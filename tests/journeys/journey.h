@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/data/product.h"
+#include "platform/report/sheet.h"
 #include "shell/applicationwindow.h"
 #include "support/driving/designers.h"
 #include "support/installation/practiceservice.h"
@@ -40,8 +41,8 @@ protected:
     /// Opens the project from "My Saved Projects".
     void reopenProject(const Steps &inDesigner);
 
-    /// Clicks a button that opens the previewer, and takes its picture.
-    void preview(QWidget &window, const QString &button, const QString &pictureName);
+    /// Clicks a button that opens the previewer, and takes its picture. Returns the first page shown.
+    Sheet preview(QWidget &window, const QString &button, const QString &pictureName);
 
     /// Clicks the designer's order button, approves, and sends the project to the print service.
     void order(QWidget &designer, const QString &button, const QString &orderNumber);

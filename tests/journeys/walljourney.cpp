@@ -2,6 +2,7 @@
 
 #include "common/layouts/pagelayout.h"
 #include "platform/core/files.h"
+#include "platform/report/pageimage.h"
 #include "support/folders.h"
 #include "support/images.h"
 #include "support/pdf.h"
@@ -21,6 +22,7 @@ struct Design {
     QString lettering;
 };
 
+constexpr QSizeF paperPoints(812.88, 632.88);
 const QString ownTheme = "Green Leaf";
 
 // In the order in which they print.
@@ -205,15 +207,42 @@ protected:
         photograph(designer, design.tab);
     }
 
-    void previewMonth(QWidget &designer, const QString &tab)
+    void previewTab(QWidget &designer, const QString &tab, const Steps &steps)
     {
         openTab(designer, tab);
-        inModal([&] { click(designer, "preview"); }, "printwallcalendar",
-                [&](QWidget &window) {
-                    photograph(window);
-                    preview(window, "previewPhotoPage", "photo-page");
-                    preview(window, "previewDatePage", "date-page");
-                });
+        inModal([&] { click(designer, "preview"); }, "printwallcalendar", steps);
+    }
+
+    /// In the order in which they print.
+    void previewEveryPage(QWidget &designer)
+    {
+        previewTab(designer, "Cov",
+                   [&](QWidget &window) { m_previews << preview(window, "previewCover", "cover"); });
+        for (const Design &month : designs.sliced(1)) {
+            previewTab(designer, month.tab, [&](QWidget &window) {
+                photograph(window);
+                m_previews << preview(window, "previewPhotoPage", "photo-page-" + month.tab);
+                m_previews << preview(window, "previewDatePage", "date-page-" + month.tab);
+            });
+        }
+        previewTab(designer, "Back", [&](QWidget &window) {
+            inModal([&] { click(window, "previewBackCover"); }, "printannual2",
+                    [&](QWidget &back) { m_previews << preview(back, "previewBackCover", "back-page"); });
+        });
+    }
+
+    /// Only a preview shows the binding holes, and the back page on letter paper.
+    void expectPrintedAsPreviewed(const Pdf &pdf)
+    {
+        ASSERT_EQ(m_previews.size(), 26);
+        for (int number = 0; Sheet sheet : std::as_const(m_previews)) {
+            for (const char *holes : {"punchdots", "coverdots", "datedots"})
+                sheet.values.set(holes, false);
+            sheet.paper = paperPoints * layoutUnitsPerPoint;
+            const QImage previewed = renderPage(sheet, {1200, 1200});
+            const QImage printed = pdf.image(++number, previewed.size());
+            EXPECT_LT(worstDifference(previewed, printed), sameLook) << "page " << number;
+        }
     }
 
     /// The cover is page 1, and every month's photo page is followed by its date page.
@@ -259,6 +288,7 @@ protected:
 private:
     int m_nextPhoto = 0;
     QMap<QString, QImage> m_looks;
+    QList<Sheet> m_previews;
 };
 
 TEST_F(WallJourney, FromTheWizardToThePrintService)
@@ -296,7 +326,7 @@ TEST_F(WallJourney, FromTheWizardToThePrintService)
         EXPECT_THAT(desktop.takeMessages(), IsEmpty());
 
         tickOtherDates(designer);
-        previewMonth(designer, "Sep");
+        previewEveryPage(designer);
         order(designer, "order", "100200");
     });
 
@@ -304,11 +334,12 @@ TEST_F(WallJourney, FromTheWizardToThePrintService)
     EXPECT_TRUE(readFile(file) == readFile(service.path("100200.Hartley 2028_208.pdf")));
     EXPECT_FALSE(Pdf(file).isSound()) << "it opens without its password";
     const Pdf pdf(file, PracticeService::pdfPassword);
-    EXPECT_EQ(pdf.pageSizes(), QList<QSizeF>(27, {812.88, 632.88}));
+    EXPECT_EQ(pdf.pageSizes(), QList<QSizeF>(27, paperPoints));
     EXPECT_THAT(pdf.embeddedFonts(), Not(IsEmpty()));
     for (qsizetype position = 0; position < designs.size(); ++position)
         expectPrinted(pdf, position);
     expectDatesPrinted(pdf);
+    expectPrintedAsPreviewed(pdf);
     EXPECT_THAT(pdf.jpegs(26), Contains(readFile(installation->resolve(pages().last().pictures.front()))));
     const int julyDatePage = 23;
     EXPECT_TRUE(pdf.jpegs(julyDatePage).contains(readFile(installation->resolve("designs\\green leaf.jpg"))));
