@@ -210,7 +210,6 @@ void OrderWindow::send()
 {
     Upload upload{m_order.kind, m_order.project, m_orderNumber->text().trimmed()};
 
-    m_busyNote->show();
     if (!guarded(this, [&] { upload.file = buildOrderFile(upload.orderNumber); })) {
         m_busyNote->hide();
         m_orderNumber->setFocus();
@@ -227,6 +226,7 @@ QString OrderWindow::buildOrderFile(const QString &orderNumber)
                             "or control characters.")
                         .arg(orderNumber));
     }
+    m_busyNote->show();
     desktop().showMessage(this, {"Uploading Project", m_profile.startMessage});
 
     if (m_profile.printsDates)

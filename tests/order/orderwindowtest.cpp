@@ -110,9 +110,10 @@ TEST_F(Ordering, TheFocusComingBackNeverSendsAndTheNumberIsKept)
     control(window, "Send").setFocus(Qt::OtherFocusReason);
     showWindow(mainWindow);
     showWindow(window);
+    showWindow(mainWindow);
     window.hide();
-    showWindow(window);
     settle();
+    showWindow(window);
     EXPECT_THAT(desktop.takeMessageTexts(), testing::IsEmpty());
 
     type(window, "vkemail", "4711");
