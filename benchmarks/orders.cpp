@@ -3,12 +3,14 @@
 
 #include "common/data/projectfiles.h"
 #include "common/layouts/pagelayout.h"
+#include "order/approvaldialog.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
-#include "printing/orderfile.h"
+#include "support/driving/windows.h"
 #include "support/folders.h"
 #include "support/installation/testinstallation.h"
 #include "support/programs.h"
+#include "support/scripteddesktop.h"
 
 #include <QFileInfo>
 
@@ -33,7 +35,11 @@ public:
         const Product &product = Product::of(kind);
         const auto layout = std::ranges::find(layouts.all(), photosPerPage,
                                               [](const PageLayout &layout) { return layout.slots.size(); });
-        m_installation->service().update([](Service &service) { service.pdfPassword = "bench"; });
+        // With no server to go to, Send ends as soon as the file is complete.
+        m_installation->service().update([](Service &service) {
+            service.pdfPassword = "bench";
+            service.calendarSite = service.bookSite = "http://127.0.0.1:1";
+        });
         m_installation.addProject(product.id, name);
 
         auto photo = m_photos.cbegin();
@@ -48,11 +54,21 @@ public:
         }
     }
 
-    QString order() { return writeOrderFile(*m_installation, m_kind, name, "1"); }
+    /// Approves the project and sends it. Returns the milliseconds that Send took.
+    double send()
+    {
+        test::ScriptedDesktop desktop;
+        removeFile(orderFile());
+        askForApproval(*m_installation, {m_kind, name}, nullptr);
+        test::click(*test::shownWindow("approval"), "I Agree");
+        const double milliseconds = timed([] { test::click(*test::shownWindow("upload2"), "Send"); })();
+        requireOrderFile(desktop.takeMessageTexts().join('\n'));
+        return milliseconds;
+    }
 
     Figures timeAgainstImg2pdf()
     {
-        return compare(timed([&] { order(); }), pdfReference(m_photos, m_scratch));
+        return compare([this] { return send(); }, pdfReference(m_photos, m_scratch));
     }
 
     double peakMegabytes()
@@ -60,10 +76,14 @@ public:
         m_installation.close();
         const test::ProgramResult result =
             test::runProgram(test::binaryPath("bin/order-memory"), {m_installation.root(), name});
+        m_installation.reopen();
+        requireOrderFile(result.errors);
         if (result.exitCode != 0)
             throw Error("order-memory failed: " + result.errors);
         return result.output.toDouble() * 1024 / bytesPerMegabyte;
     }
+
+    double fileMegabytes() { return double(QFileInfo(orderFile()).size()) / bytesPerMegabyte; }
 
     double photoMegabytes() const
     {
@@ -75,6 +95,14 @@ public:
 
 private:
     static constexpr auto name = "Bench";
+
+    QString orderFile() { return m_installation->resolve(ProjectFiles(Product::of(m_kind), name).orderFile({})); }
+
+    void requireOrderFile(const QString &messages)
+    {
+        if (!QFileInfo::exists(orderFile()))
+            throw Error("No order file was written: " + messages);
+    }
 
     QString m_scratch;
     OrderKind m_kind;
@@ -96,7 +124,8 @@ const Row orderBook("order-book", 1, [](const QString &scratch) {
 
 const Row orderSize("order-size", 1, [](const QString &scratch) {
     FullProject calendar = wallCalendar(scratch);
-    return Figures{double(QFileInfo(calendar.order()).size()) / bytesPerMegabyte,
+    calendar.send();
+    return Figures{calendar.fileMegabytes(),
                    calendar.photoMegabytes() * 1.1 + 2};
 });
 

@@ -1,6 +1,8 @@
-#include "common/data/installation.h"
 #include "platform/core/files.h"
-#include "printing/orderfile.h"
+#include "platform/desktop/look.h"
+#include "shell/application.h"
+#include "support/driving/windows.h"
+#include "support/scripteddesktop.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -8,17 +10,29 @@
 #include <cstdio>
 
 using namespace tovalin;
+using namespace tovalin::test;
 
 // order-memory <installation> <wall calendar>
 //
-// Writes the order file and prints the most memory held, in kilobytes. A process of its own, because the
-// bench's would also count what making the photos and the other rows have left behind.
+// Starts the program, opens the calendar, sends it, and prints the most memory held, in kilobytes. A process
+// of its own, because the bench's would also count what making the photos and the other rows have left.
 int main(int argc, char *argv[])
 {
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    Installation installation(arguments.value(1));
-    writeOrderFile(installation, OrderKind::Wall, arguments.value(2), "1");
+    applyLook();
+    ScriptedDesktop desktop;
+    Application program(arguments.value(1));
+
+    showWindow(program.window());
+    pick(program.window(), "projects", arguments.value(2));
+    inModal([&] { click(program.window(), "open"); }, "picalendarwall",
+            [](QWidget &designer) {
+                click(designer, "order");
+                click(*shownWindow("approval"), "I Agree");
+                click(*shownWindow("upload2"), "Send");
+            });
+    std::fputs(qPrintable(desktop.takeMessageTexts().join('\n')), stderr);
 
     const QString status = readFile("/proc/self/status");
     std::puts(qPrintable(QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status).captured(1)));
