@@ -96,7 +96,10 @@ public:
 private:
     static constexpr auto name = "Bench";
 
-    QString orderFile() { return m_installation->resolve(ProjectFiles(Product::of(m_kind), name).orderFile({})); }
+    QString orderFile()
+    {
+        return m_installation->resolve(ProjectFiles(Product::of(m_kind), name).orderFile({}));
+    }
 
     void requireOrderFile(const QString &messages)
     {
@@ -125,8 +128,7 @@ const Row orderBook("order-book", 1, [](const QString &scratch) {
 const Row orderSize("order-size", 1, [](const QString &scratch) {
     FullProject calendar = wallCalendar(scratch);
     calendar.send();
-    return Figures{calendar.fileMegabytes(),
-                   calendar.photoMegabytes() * 1.1 + 2};
+    return Figures{calendar.fileMegabytes(), calendar.photoMegabytes() * 1.1 + 2};
 });
 
 const Row orderMemory("order-memory", 1, [](const QString &scratch) {

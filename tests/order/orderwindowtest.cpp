@@ -107,6 +107,7 @@ TEST_F(Ordering, AfterARefusedNumberOrAFailedBuildNothingIsSentAndSendWorksAgain
 TEST_F(Ordering, TheFocusComingBackNeverSendsAndTheNumberIsKept)
 {
     QWidget &window = openOrderWindow();
+    type(window, "vkemail", "a/b"); // so that an unwanted Send ends in a message
     control(window, "Send").setFocus(Qt::OtherFocusReason);
     showWindow(mainWindow);
     showWindow(window);
@@ -155,7 +156,8 @@ TEST_F(Ordering, CalendarsOpenedInTheMeantimeDoNotChangeWhoseDayTextsPrint)
 
     const int backOfJanuary = 4;
     const Pdf pdf(service.path("1.Ordered_208.pdf"), PracticeService::pdfPassword);
-    EXPECT_THAT(pdf.text(backOfJanuary), testing::AllOf(HasText("Ordered day"), testing::Not(HasText("Later"))));
+    EXPECT_THAT(pdf.text(backOfJanuary),
+                testing::AllOf(HasText("Ordered day"), testing::Not(HasText("Later"))));
 }
 
 TEST_F(Ordering, UnreachablePricesSaySo)

@@ -111,9 +111,11 @@ void familyPlanner(Draft &draft, QRectF rest)
 void diary(Draft &draft, QRectF rest)
 {
     draft.field(monthAndYearExpression, takeTop(rest, 0.74, 0.06), title).aligned(Qt::AlignLeft);
-    gridWithLastWeek(
-        draft, rest,
-        {.names = Names::Short, .shading = Shading::Weekends, .numberSide = Qt::AlignRight, .numberScale = 2.4});
+    gridWithLastWeek(draft, rest,
+                     {.names = Names::Short,
+                      .shading = Shading::Weekends,
+                      .numberSide = Qt::AlignRight,
+                      .numberScale = 2.4});
 }
 
 /// A side column for the title, a list by hand and the neighbouring months.
@@ -176,8 +178,7 @@ void upright(Draft &draft, QRectF rest)
         .field(monthAndYearExpression, centredOn(side.center(), side.size().transposed()),
                type::month.times(3.3))
         .turned(-90);
-    gridWithLastWeek(draft, rest,
-                     {.gap = 0.035, .names = Names::Short, .numberSide = Qt::AlignRight});
+    gridWithLastWeek(draft, rest, {.gap = 0.035, .names = Names::Short, .numberSide = Qt::AlignRight});
 }
 
 /// Leaning, bubbly tiles under a title amid confetti.
@@ -200,7 +201,7 @@ void fun(Draft &draft, QRectF rest)
 }
 
 /// In the order of the designs' numbers.
-constexpr std::array designs{designer,  classic,     familyPlanner, diary,   sidebar,
+constexpr std::array designs{designer,    classic,     familyPlanner, diary,   sidebar,
                              bandedWeeks, titleAtFoot, edgeToEdge,    upright, fun};
 
 } // namespace
