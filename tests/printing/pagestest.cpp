@@ -160,6 +160,18 @@ TEST_F(Pages, APreviewForgetsDayPicturesThatAreGoneAndAnOrderDoesNot)
     EXPECT_EQ(installation->dayPictures().get("Trip", 11).cells.front(), "");
 }
 
+TEST_F(Pages, AnImprintWithNothingInItLeavesNoMarkOnADatePage)
+{
+    start(ProductId::Wall);
+    const auto printed = [&](const Imprint &imprint) {
+        change(11, [&](Page &page) { page.imprint = imprint; });
+        return renderPage(runLayout(*installation, order(OrderKind::Wall).at(2)), {400, 400});
+    };
+    const QImage without = printed({});
+    EXPECT_TRUE(printed({Imprint::Kind::Text}) == without);
+    EXPECT_TRUE(printed({Imprint::Kind::Both, {}, "ProjectImages\\gone.jpg"}) == without);
+}
+
 TEST_F(Pages, CdCaseMonthsHaveCellsOnTheFrontAndLinesOnTheBack)
 {
     start(ProductId::CdCase);

@@ -7,6 +7,8 @@
 #include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
 
+#include <QFileInfo>
+
 namespace tovalin {
 
 namespace {
@@ -49,6 +51,10 @@ Page Planner::row(int number) const
         if (*year == 0)
             *year = desktop().today().year();
     }
+    // An imprint with nothing in it would print as an empty panel.
+    if (!QFileInfo(m_installation.resolve(page.imprint.picture)).isFile())
+        page.imprint.picture.clear();
+    page.imprint.kind = page.imprint.honestKind();
     return page;
 }
 

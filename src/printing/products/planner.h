@@ -29,7 +29,8 @@ public:
         return forPreview() ? preview : order;
     }
 
-    /// The page's row as it prints: without placeholder texts, and with this year where it has none.
+    /// The page's row as it prints: without placeholder texts or an empty imprint, and with this year where
+    /// it has none.
     Page row(int number) const;
 
     /// Throws an Error that names the page if its layout code is not in the table.

@@ -13,17 +13,10 @@ QSizeF turnedFor(const PageLayout &layout, QSizeF landscapePaper)
     return layout.isLandscape() ? landscapePaper : landscapePaper.transposed();
 }
 
-/// An imprint with nothing in it would print as an empty panel.
-Page withHonestImprint(Page page)
-{
-    page.imprint.kind = page.imprint.honestKind();
-    return page;
-}
-
 PagePlan generateAnnualCalendar(Planner &planner, const Page &page)
 {
     PagePlan plan =
-        planner.themed(withHonestImprint(page), planner.layoutOf(page, annualLayouts()).reportName,
+        planner.themed(page, planner.layoutOf(page, annualLayouts()).reportName,
                        paper::annual, planner.previewOrOrder(RuleSet::Annual, RuleSet::AnnualOrder));
     plan.styling->events = planner.almanac().highlightEventDates(page.project, page.start.year);
     Planner::addYear(plan, page.start.year);
