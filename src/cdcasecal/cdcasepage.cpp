@@ -11,7 +11,6 @@ namespace tovalin {
 namespace {
 
 constexpr QRect monthPlace(25, 259, 349, 134);
-constexpr QRect coverCaptionPlace(20, 275, 359, 26);
 constexpr int coverCaptionPoints = 11;
 constexpr int monthCaptionPoints = 8;
 
@@ -51,7 +50,7 @@ void CdCasePage::display(const Page &page, Theme theme)
     const bool isCover = page.number == Page::frontCoverNumber;
     PageLayout layout = *m_layout;
     if (isCover)
-        layout.captions = {coverCaptionPlace};
+        layout.captions = {cdCaseCoverCaption};
     theme.caption.size = isCover ? coverCaptionPoints : monthCaptionPoints;
     m_month->setVisible(!isCover);
     showPage(page, theme, &layout);

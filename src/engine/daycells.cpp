@@ -43,6 +43,16 @@ CellTexts replaceThem(const MonthNotes &month)
     return cells;
 }
 
+QStringList holidayMarks(const MonthNotes &month, const QString &symbol)
+{
+    QStringList marks(DayGrid::cellCount);
+    for (int day = 1; day <= month.grid.dayCount(); ++day) {
+        if (!month.days[day - 1].holiday.isEmpty())
+            marks[month.grid.cellOf(day) - 1] = symbol;
+    }
+    return marks;
+}
+
 CellTexts replaceThemCd(const MonthNotes &month)
 {
     CellTexts lines;

@@ -14,6 +14,9 @@ using CellTexts = decltype(DayCells::cells);
 /// and the holiday.
 CellTexts replaceThem(const MonthNotes &month);
 
+/// For each cell of the month's grid, the symbol if its day is a holiday, else a blank.
+QStringList holidayMarks(const MonthNotes &month, const QString &symbol);
+
 /// The list on the back of a CD-case month: from the first cell on, one numbered line for each day that has
 /// something to say. Holidays are not listed, and date-set entries only while holidays print.
 CellTexts replaceThemCd(const MonthNotes &month);

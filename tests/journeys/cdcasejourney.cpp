@@ -115,6 +115,7 @@ TEST_F(CdCaseJourney, FromTheWizardToThePrintService)
         openTab(designer, "Dec");
         openTab(designer, "Dates");
         toggleTick(designer, "otherDateSets", "Seasons");
+        type(designer, "holidaySymbol", "*");
         photograph(designer, "ticks");
         inModal([&] { click(designer, "preview"); }, "printcdcase",
                 [&](QWidget &window) {
@@ -131,6 +132,9 @@ TEST_F(CdCaseJourney, FromTheWizardToThePrintService)
     EXPECT_EQ(pdf.pageSizes(), QList<QSizeF>(26, QSizeF(4.787, 5.537) * 72));
     for (qsizetype position = 0; position < designs.size(); ++position)
         expectPrinted(pdf, position);
+
+    EXPECT_THAT(pdf.text(frontOf(3)), AllOf(HasText("25*"), HasText("Christmas"), HasText("Zoë's party"),
+                                            HasText("First Day of Winter"), Not(HasText("30*"))));
 
     const auto backOf = [&](qsizetype position) { return pdf.text(frontOf(position) + 1); };
     EXPECT_EQ(backOf(0), "");

@@ -28,9 +28,34 @@ struct MonthParts {
 MonthParts monthParts()
 {
     QRectF rest = foot;
-    const QRectF title = takeTop(rest, 0.34, 0.03);
-    const QRectF captionLine = takeBottom(rest, 0.21, 0.04);
+    const QRectF title = takeTop(rest, 0.31, 0.02);
+    const QRectF captionLine = takeBottom(rest, 0.18, 0.03);
     return {title, rest, captionLine};
+}
+
+void month(Draft &draft, const QString &onPhoto)
+{
+    const MonthParts parts = monthParts();
+    draft.field(monthAndYearExpression, parts.title, type::month).platedWhen(onPhoto);
+    numberMonth(draft, parts.days,
+                {.cell = "sday%1 + holidaymark[%1]",
+                 .textScale = 1.05,
+                 .bar = always,
+                 .panelOpacity = onPhoto.isEmpty() ? 1 : 0.88,
+                 .note = "phonenumbers.sedit%1"});
+    draft.field(caption, parts.caption, type::caption.times(0.75)).platedWhen(onPhoto);
+}
+
+/// The caption stands where the designer shows it, and the year below it; on a photo small, to hide little.
+void coverTitle(Draft &draft, const PageLayout &layout, const QString &onPhoto)
+{
+    const double yearScale = onPhoto.isEmpty() ? 1.7 : 0.9;
+    constexpr double captionHeight = 0.52;
+    const double captionMiddle = paper.height() * cdCaseCoverCaption.center().y() / layout.page.height();
+    QRectF rest = inset(foot, 0.1, 0);
+    rest.setTop(captionMiddle - captionHeight / 2);
+    draft.field(caption, takeTop(rest, captionHeight, 0.04), type::caption.times(1.3)).platedWhen(onPhoto);
+    draft.field("startyear", rest, type::year.times(yearScale)).aligned(Qt::AlignTop).platedWhen(onPhoto);
 }
 
 } // namespace
@@ -52,21 +77,8 @@ Layout cdCasePage(const PageLayout &layout)
     Draft draft(paper);
     background(draft);
     framedPhotos(draft, pictures, arrangement, {0.04, true});
-    draft.when("pickedmonthnumber", [&] {
-        const MonthParts parts = monthParts();
-        draft.field(monthAndYearExpression, parts.title, type::month).platedWhen(onPhoto);
-        numberMonth(draft, parts.days, {"sday%1", 1.15, always, onPhoto.isEmpty() ? 1 : 0.88});
-        draft.field(caption, parts.caption, type::caption.times(0.75)).platedWhen(onPhoto);
-    });
-    draft.when("not pickedmonthnumber", [&] {
-        // On a photo the title keeps low and small, to hide little of it.
-        const double scale = onPhoto.isEmpty() ? 1 : 0.55;
-        QRectF rest = inset(foot, 0.1, 0.1);
-        QRectF title = takeBottom(rest, 1.7 * scale);
-        draft.field("startyear", takeTop(title, 0.9 * scale, 0.05), type::year.times(1.7 * scale))
-            .platedWhen(onPhoto);
-        draft.field(caption, title, type::caption.times(1.3)).aligned(Qt::AlignTop).platedWhen(onPhoto);
-    });
+    draft.when("pickedmonthnumber", [&] { month(draft, onPhoto); });
+    draft.when("not pickedmonthnumber", [&] { coverTitle(draft, layout, onPhoto); });
     return draft.layout(layout.reportName);
 }
 

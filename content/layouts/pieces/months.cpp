@@ -55,7 +55,7 @@ void ruleColumns(Draft &draft, const Grid &grid)
 
 void numberMonth(Draft &draft, QRectF box, const NumberMonth &month)
 {
-    const Grid names{takeTop(box, box.height() * 0.125), daysPerWeek};
+    const Grid names{takeTop(box, box.height() * (month.note.isEmpty() ? 0.125 : 0.095)), daysPerWeek};
     const Grid days{box, daysPerWeek, weeksPerMonth};
     draft.rectangle(days.area, Fill::DateArea).faded(month.panelOpacity).when(option::dateArea);
     draft.rectangle(names.area, Fill::WeekdayBar).when(month.bar);
@@ -63,8 +63,15 @@ void numberMonth(Draft &draft, QRectF box, const NumberMonth &month)
     for (int weekday = 0; weekday < daysPerWeek; ++weekday)
         draft.field(weekdayField(weekday, Names::Short), names.cell(weekday),
                     type::weekday.times(month.textScale * 0.64));
-    for (int cell = 0; cell < lastDayCell; ++cell)
-        draft.field(month.cell.arg(cell + 1), days.cell(cell), type::dayNumber.times(month.textScale));
+    for (int cell = 0; cell < lastDayCell; ++cell) {
+        QRectF day = days.cell(cell);
+        if (!month.note.isEmpty()) {
+            // The note reaches up to the number's foot: digits leave the room below it empty.
+            const QRectF note = takeBottom(day, day.height() * 0.46, -day.height() * 0.1);
+            draft.field(month.note.arg(cell + 1), inset(note, 0.01, 0), type::dayText.times(0.68));
+        }
+        draft.field(month.cell.arg(cell + 1), day, type::dayNumber.times(month.textScale));
+    }
 }
 
 void yearOfMonths(Draft &draft, const QList<QRectF> &boxes, double textScale)

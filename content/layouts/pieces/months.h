@@ -20,7 +20,7 @@ QString weekdayField(int weekday, Names names);
 void ruleRows(Draft &draft, const Grid &grid);
 void ruleColumns(Draft &draft, const Grid &grid);
 
-/// A month of numbers only, under its weekday bar.
+/// A small month of numbers, under its weekday bar.
 struct NumberMonth {
     /// The expression of a cell, with %1 for its number.
     QString cell;
@@ -28,6 +28,8 @@ struct NumberMonth {
     /// The condition under which the weekday bar prints.
     QString bar;
     double panelOpacity = 1;
+    /// The expression of the small print below a cell's number, if there is any.
+    QString note;
 };
 
 void numberMonth(Draft &draft, QRectF box, const NumberMonth &month);

@@ -68,6 +68,8 @@ QString wallPreviewPicture(const PageLayout &layout);
 /// The twins of a CD-case layout's `reportName` that print a month and the cover in the order file.
 QString cdCaseOrderReportName(const PageLayout &layout);
 QString cdCaseCoverReportName(const PageLayout &layout);
+/// Where the cover has its caption, whatever its layout.
+inline constexpr QRect cdCaseCoverCaption(20, 275, 359, 26);
 
 /// The frames of the picture on a wall calendar's back cover: amid the small year, and over the whole page.
 inline constexpr QSize backCoverYearSlot{397, 298};

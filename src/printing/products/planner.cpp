@@ -112,6 +112,7 @@ void Planner::addMonth(PagePlan &plan, const Page &page, CellTexts (*compose)(co
     plan.values.set("pickedmonth", m_installation.monthNames().get().name(page.number));
     plan.values.set("startyear", month.grid.year());
     plan.values.set("holidays", month.holidayList);
+    plan.values.setArray("holidaymark", holidayMarks(month, m_installation.pageTexts().get().holidaySymbol));
     loadCommonDays(plan.values, month.grid);
     addRow(plan, DayCells::schema, storeDayCells(compose(month)));
 }
