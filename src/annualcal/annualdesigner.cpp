@@ -63,15 +63,9 @@ void AnnualDesigner::addCommands()
 {
     head().addStart();
     head().addCommand(serviceButton("Help", installation(), Site::Calendar, "support.html"));
-    addCommand({"editFonts", "  Edit Fonts", "Edit Fonts", "editbutton.bmp"}, [this] { editFonts(); });
-    addCommand({"preview", " Preview Calendar", "Preview Calendar", "picturesetes.gif"},
-               [this] { preview(); });
-    addCommand({.objectName = "order",
-                .caption = "Order Calendar",
-                .tip = "Order Calendar",
-                .picture = "shoppingcart.bmp",
-                .isPrimary = true},
-               [this] { order(); });
+    addCommand(editFontsCommand(), [this] { editFonts(); });
+    addCommand(previewCommand(" Preview Calendar"), [this] { preview(); });
+    addCommand(orderCommand("Order Calendar"), [this] { order(); });
 }
 
 void AnnualDesigner::showPage()

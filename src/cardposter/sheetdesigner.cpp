@@ -38,14 +38,9 @@ SheetDesigner::SheetDesigner(Installation &installation, const QString &project,
 
 void SheetDesigner::addCommands(const SheetProfile &profile)
 {
-    addCommand({"editFonts", "  Edit Fonts", "Edit Fonts", "editbutton.bmp"}, [this] { editFonts(); });
-    addCommand({"preview", ' ' + profile.previewTip, profile.previewTip, "picturesetes.gif"},
-               [this] { preview(); });
-    addCommand({.objectName = "order",
-                .caption = "  " + profile.orderTip,
-                .tip = profile.orderTip,
-                .picture = "shoppingcart.bmp",
-                .isPrimary = true},
+    addCommand(editFontsCommand(), [this] { editFonts(); });
+    addCommand(previewCommand(' ' + profile.previewTip, profile.previewTip), [this] { preview(); });
+    addCommand(orderCommand("  " + profile.orderTip, profile.orderTip),
                [this, kind = profile.orderKind] { order(kind); });
 }
 

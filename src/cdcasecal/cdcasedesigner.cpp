@@ -80,14 +80,9 @@ void CdCaseDesigner::addCommands()
 {
     head().addStart();
     head().addCommand(serviceLink("Help", installation(), Site::Calendar, "support.html"));
-    addCommand({"editFonts", "  Edit Fonts", "Edit Fonts", "editbutton.bmp"}, [this] { editFonts(); });
-    addCommand({"preview", "  Preview", "Preview Calendar", "picturesetes.gif"}, [this] { preview(); });
-    addCommand({.objectName = "order",
-                .caption = "Order Calendar",
-                .tip = "Order Calendar",
-                .picture = "shoppingcart.bmp",
-                .isPrimary = true},
-               [this] { order(); });
+    addCommand(editFontsCommand(), [this] { editFonts(); });
+    addCommand(previewCommand("  Preview"), [this] { preview(); });
+    addCommand(orderCommand("Order Calendar", "Order Calendar"), [this] { order(); });
 }
 
 void CdCaseDesigner::showPage()

@@ -31,17 +31,11 @@ BookDesigner::BookDesigner(Installation &installation, const QString &project, Q
 
 void BookDesigner::addCommands()
 {
-    addCommand({"editFonts", "  Edit Fonts / Colors", "Edit Theme", "editbutton.bmp"},
-               [this] { editFonts(); });
-    addCommand({"preview", " Preview Page", "Preview Page", "picturesetes.gif"}, [this] { preview(); });
+    addCommand(editFontsCommand("  Edit Fonts / Colors", "Edit Theme"), [this] { editFonts(); });
+    addCommand(previewCommand(" Preview Page", "Preview Page"), [this] { preview(); });
     addCommand({"orderPosterBook", "Order Poster Book", "Order Poster Book", "shoppingcart.bmp"},
                [this] { order(OrderKind::PosterBook); });
-    addCommand({.objectName = "order",
-                .caption = "Order Book",
-                .tip = "Order Standard Book",
-                .picture = "shoppingcart.bmp",
-                .isPrimary = true},
-               [this] { order(OrderKind::Book); });
+    addCommand(orderCommand("Order Book", "Order Standard Book"), [this] { order(OrderKind::Book); });
 }
 
 void BookDesigner::showPage()

@@ -107,14 +107,9 @@ void WallDesigner::addCommands()
 {
     head().addStart();
     m_editDates = addCommand(editDatesCommand("editDates"), [this] { editDates(); });
-    addCommand({"editFonts", "  Edit Fonts", "Edit Fonts", "editbutton.bmp"}, [this] { editFonts(); });
-    addCommand({"preview", "Preview", "Preview Calendar", "picturesetes.gif"}, [this] { preview(); });
-    addCommand({.objectName = "order",
-                .caption = "  Order",
-                .tip = "Order Calendar",
-                .picture = "shoppingcart.bmp",
-                .isPrimary = true},
-               [this] { order(); });
+    addCommand(editFontsCommand(), [this] { editFonts(); });
+    addCommand(previewCommand("Preview", "Preview Calendar"), [this] { preview(); });
+    addCommand(orderCommand("  Order", "Order Calendar"), [this] { order(); });
 }
 
 void WallDesigner::showPage()

@@ -15,9 +15,8 @@ QSizeF turnedFor(const PageLayout &layout, QSizeF landscapePaper)
 
 PagePlan generateAnnualCalendar(Planner &planner, const Page &page)
 {
-    PagePlan plan =
-        planner.themed(page, planner.layoutOf(page, annualLayouts()).reportName,
-                       paper::annual, planner.previewOrOrder(RuleSet::Annual, RuleSet::AnnualOrder));
+    PagePlan plan = planner.themed(page, planner.layoutOf(page, annualLayouts()).reportName, paper::annual,
+                                   planner.previewOrOrder(RuleSet::Annual, RuleSet::AnnualOrder));
     plan.styling->events = planner.almanac().highlightEventDates(page.project, page.start.year);
     Planner::addYear(plan, page.start.year);
 

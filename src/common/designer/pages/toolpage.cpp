@@ -25,6 +25,25 @@ QPixmap whitened(QPixmap picture)
 
 } // namespace
 
+Command editFontsCommand(const QString &caption, const QString &tip)
+{
+    return {"editFonts", caption, tip, "editbutton.bmp"};
+}
+
+Command previewCommand(const QString &caption, const QString &tip)
+{
+    return {"preview", caption, tip, "picturesetes.gif"};
+}
+
+Command orderCommand(const QString &caption, const QString &tip)
+{
+    return {.objectName = "order",
+            .caption = caption,
+            .tip = tip,
+            .picture = "shoppingcart.bmp",
+            .isPrimary = true};
+}
+
 QPushButton *commandButton(const Installation &installation, const Command &command)
 {
     constexpr QSize pictureSize(18, 18);

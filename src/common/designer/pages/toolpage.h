@@ -22,6 +22,11 @@ struct Command {
     bool isPrimary = false;
 };
 
+// The commands that every designer has, each under its own words.
+Command editFontsCommand(const QString &caption = "  Edit Fonts", const QString &tip = "Edit Fonts");
+Command previewCommand(const QString &caption, const QString &tip = {});
+Command orderCommand(const QString &caption, const QString &tip = {});
+
 QPushButton *commandButton(const Installation &installation, const Command &command);
 
 /// Gives `page` its column, with the margins that all tool pages have.
