@@ -22,6 +22,12 @@ public:
     /// Stops the server; gives the name of every file that a client tried to store, in order.
     QStringList stop();
 
+    /// After stop(): the verb of every command that a client sent, in order.
+    QStringList commands()
+    {
+        return QString(m_process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    }
+
 private:
     QTemporaryDir m_folder;
     QProcess m_process;

@@ -3,7 +3,7 @@
 usage: ftpserver.py FOLDER USER PASSWORD [FAULT...]
 
 Each FAULT befalls one STOR, in order; later ones succeed. Prints its port, then the name in each
-STOR, and ends when its standard input does.
+STOR, and ends when its standard input does. The verb of every command goes to standard error.
 """
 
 import logging
@@ -36,6 +36,10 @@ class Session(FTPHandler):
     def handle(self):
         if faults != ["mute"]:
             super().handle()
+
+    def pre_process_command(self, line, cmd, arg):
+        print(cmd, file=sys.stderr, flush=True)
+        super().pre_process_command(line, cmd, arg)
 
     def ftp_STOR(self, file, mode="w"):
         print(os.path.basename(file), flush=True)

@@ -51,6 +51,14 @@ void closeWindow(QWidget &window)
         window.hide();
 }
 
+/// The event loop of a real message box is not the window's own.
+bool waitsForMessageBox(const QWidget &window)
+{
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [&](const QWidget *other) {
+        return other != &window && other->inherits("QMessageBox");
+    });
+}
+
 /// Runs the expected visit in each window that holds up its opener.
 class ModalWatcher : public QObject
 {
@@ -91,7 +99,7 @@ private:
     void visitOnceItWaits(QWidget &window, int openersLevel)
     {
         QTimer::singleShot(0, &window, [this, &window, openersLevel] {
-            const bool isBusy = QGuiApplication::overrideCursor();
+            const bool isBusy = QGuiApplication::overrideCursor() || waitsForMessageBox(window);
             if (thread()->loopLevel() > openersLevel && !isBusy)
                 visit(window);
             else if (window.isVisible() && !m_expected.empty())
