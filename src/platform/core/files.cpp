@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace tovalin {
 
 QByteArray readFile(const QString &path)
@@ -20,16 +22,27 @@ QByteArray readFile(const QString &path)
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    writeFile(path, bytes, [] {});
+    FileWriter file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes, const std::function<void()> &accompany)
 {
-    FileWriter file(path);
-    file.write(bytes);
-    file.flush();
-    accompany();
-    file.commit();
+    // The way back is written beforehand, since the failure may be that the disk is full.
+    std::optional<FileWriter> oldFile;
+    if (QFile::exists(path)) {
+        oldFile.emplace(path).write(readFile(path));
+        oldFile->flush();
+    }
+
+    writeFile(path, bytes);
+    try {
+        accompany();
+    } catch (...) {
+        oldFile ? oldFile->commit() : removeFile(path);
+        throw;
+    }
 }
 
 void copyFile(const QString &source, const QString &target)

@@ -14,8 +14,8 @@ QByteArray readFile(const QString &path);
 /// Replaces the file in one step: after a failure or a kill, the old file is still whole.
 void writeFile(const QString &path, const QByteArray &bytes);
 
-/// The same for a file that goes with a change elsewhere. `accompany` runs once the bytes are on the disk,
-/// and if it throws, the old file stays.
+/// The same for a file that a row is to name. `accompany` runs once the file is in place, so that no kill
+/// leaves the row without its file. If it throws, the old file is put back.
 void writeFile(const QString &path, const QByteArray &bytes, const std::function<void()> &accompany);
 
 /// Replaces `target` as writeFile() does.
