@@ -132,10 +132,34 @@ Fields fieldsFor(const QList<Record> &records)
     return fields;
 }
 
+/// False for what is not a number.
+bool isBetween(double value, double least, double most)
+{
+    return value >= least && value <= most;
+}
+
+/// The limits are far from any design. Beyond them, painting would divide by zero or never end.
+bool hasPossibleMeasures(const LayoutObject &object)
+{
+    constexpr double smallestFactor = 0.001;
+    constexpr double largestFactor = 1000;
+
+    const auto isLength = [](double value) { return isBetween(value, -largestPaper, largestPaper); };
+    const auto isFactor = [](double value) { return isBetween(value, smallestFactor, largestFactor); };
+    const QRectF &box = object.box;
+    return std::ranges::all_of(std::array{box.x(), box.y(), box.width(), box.height(), object.radius,
+                                          object.pensize * layoutUnitsPerPenSize, object.rotation},
+                               isLength)
+           && (object.fontsize <= 0 || isFactor(object.fontsize)) && isFactor(object.fontscale)
+           && isBetween(object.opacity, 0, 1);
+}
+
 void check(const Layout &layout, const QString &verb, const QString &path)
 {
-    if (layout.size.isEmpty() || std::max(layout.size.width(), layout.size.height()) > largestPaper)
+    if (!isBetween(layout.size.width(), 1, largestPaper) || !isBetween(layout.size.height(), 1, largestPaper))
         throw Error::file(verb, path, "the size of its page is impossible");
+    if (!std::ranges::all_of(layout.objects, hasPossibleMeasures))
+        throw Error::file(verb, path, "one of its objects has an impossible measure");
     try {
         for (const LayoutObject &object : layout.objects) {
             if (object.objtype == ObjectType::Field || object.objtype == ObjectType::Picture)
