@@ -17,8 +17,6 @@ namespace {
 
 constexpr int secondsUntilHung = 400;
 constexpr int stepsToCloseEverything = 40;
-constexpr int stepsInDesigner = 120; // on average, as is the next
-constexpr int stepsInOtherWindow = 25;
 constexpr int mostMessagesAtOnce = 2;
 
 QTreeWidget *projectList()
@@ -39,6 +37,18 @@ bool isBlocked(const QWidget *window)
     while (window && window != modal)
         window = window->parentWidget();
     return window != modal;
+}
+
+/// In steps. A window with few controls is soon explored.
+qsizetype meanStayIn(const QWidget &window)
+{
+    constexpr qsizetype inDesigner = 120;
+    constexpr qsizetype shortest = 5;
+    constexpr qsizetype longest = 25;
+
+    return qobject_cast<const DesignerWindow *>(&window)
+               ? inDesigner
+               : std::clamp(window.findChildren<QWidget *>().size() / 3, shortest, longest);
 }
 
 QString nameOf(const QWidget &window)
@@ -184,8 +194,7 @@ QWidget &Walk::chooseWindow()
 Gesture Walk::chooseGesture(QWidget &window)
 {
     const bool couldPrint = window.objectName() == "printDialog";
-    const int stay = qobject_cast<DesignerWindow *>(&window) ? stepsInDesigner : stepsInOtherWindow;
-    if (m_step >= m_lastStep || couldPrint || m_dice.oneIn(stay)) {
+    if (m_step >= m_lastStep || couldPrint || m_dice.oneIn(meanStayIn(window))) {
         m_closed = &window;
         return clickCloseBox(window);
     }
