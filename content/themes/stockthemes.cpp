@@ -70,6 +70,9 @@ QString backgroundPath(const CsvRow &row)
 
 void letter(Theme &theme, const Lettering &lettering, const QColor &ink)
 {
+    // A card prints its texts as large as the screen shows them, and has room for more than a new theme's.
+    theme.cardTitle.size = 18;
+    theme.cardMessage.size = 11;
     for (TextStyle *text : {&theme.year, &theme.month, &theme.cardTitle, &theme.posterText})
         *text = {lettering.headingFace, qRound(text->size * lettering.headingScale), lettering.headingStyle,
                  ink};

@@ -7,14 +7,12 @@ namespace tovalin {
 
 namespace {
 
-constexpr int captionPixelSize = 17;
-
 /// The caption below the sheet.
 CaptionProfile captionLine()
 {
     return {.placeholder = placeholder::caption,
             .style = &Theme::posterText,
-            .pixelSize = captionPixelSize,
+            .pixelSize = 17,
             .typedFromTheLeft = true,
             .restoresPlaceholderLate = true};
 }
@@ -24,7 +22,7 @@ CaptionProfile captionBlock()
 {
     return {.placeholder = placeholder::caption,
             .style = &Theme::posterText,
-            .pixelSize = captionPixelSize,
+            .pixelsPerPoint = posterPixelsPerPoint,
             .multiLine = true,
             .alignment = Qt::AlignCenter};
 }

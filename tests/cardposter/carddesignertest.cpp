@@ -5,9 +5,7 @@
 #include "cardposter/cardtitledialog.h"
 #include "common/data/placeholders.h"
 #include "common/layouts/pagelayout.h"
-#include "printing/orderfile.h"
 #include "printing/pages.h"
-#include "support/pdf.h"
 
 #include <QTextEdit>
 
@@ -67,7 +65,6 @@ TEST_F(CardDesignerTest, EveryLayoutIsStoredArrangedAndPrintedByItsOwnReport)
 
 TEST_F(CardDesignerTest, EveryStyleIsReadableOnScreenAndInPrint)
 {
-    installation->service().update([](Service &service) { service.pdfPassword = "secret"; });
     for (const StyleGroup &group : cardStyles()) {
         for (const ProjectStyle &style : group.styles) {
             SCOPED_TRACE(style.caption);
@@ -80,9 +77,22 @@ TEST_F(CardDesignerTest, EveryStyleIsReadableOnScreenAndInPrint)
             EXPECT_LT(expectReadable("title").bottom(), placeOf("messagePanel").top());
             expectReadable("message");
 
-            const Pdf pdf(writeOrderFile(*installation, OrderKind::Card, "Family", "1"), "secret");
-            EXPECT_EQ(pdf.text(1).remove(' '), QString(style.title + style.message).remove(' '));
+            EXPECT_EQ(ordered().text(1).remove(' '), QString(style.title + style.message).remove(' '));
         }
+    }
+}
+
+TEST_F(CardDesignerTest, LinesBreakInPrintWhereTheyDoOnScreen)
+{
+    prepare(0, [](Page &card) {
+        card.texts[Page::caption] = "Ninety years of Grandma, and all of us are invited";
+        card.texts[Page::message] = letter;
+    });
+    const QStringList themes{"Stripe Black", "Golf", "Circles Gold"};
+    for (int count = 0; const PageLayout &layout : cardLayouts().all()) {
+        chooseLayout(designer(), layout.code);
+        chooseTheme(designer(), themes[count++ % themes.size()]);
+        EXPECT_EQ(linesOnScreen("title") + linesOnScreen("message"), linesInPrint()) << layout.code;
     }
 }
 

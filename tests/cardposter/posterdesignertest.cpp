@@ -49,6 +49,16 @@ TEST_F(PosterDesignerTest, TheCaptionIsOneLineBelowTheSheetAndATextOnIt)
     EXPECT_EQ(textOf(designer(), "caption"), "");
 }
 
+TEST_F(PosterDesignerTest, LinesBreakInPrintWhereTheyDoOnScreen)
+{
+    prepare(0, [](Page &poster) { poster.texts[Page::caption] = letter; });
+    chooseLayout(designer(), "A7");
+    for (const QString theme : {"Stripe Black", "Golf", "Circles Gold"}) {
+        chooseTheme(designer(), theme);
+        EXPECT_EQ(linesOnScreen("caption"), linesInPrint()) << theme;
+    }
+}
+
 TEST_F(PosterDesignerTest, ChoosingALayoutCancelsAnOpenEdit)
 {
     dragPicture(designer(), "wide.jpg", slotOf(designer(), 1));

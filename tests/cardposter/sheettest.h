@@ -1,6 +1,11 @@
 #pragma once
 
+#include "printing/orderfile.h"
 #include "support/driving/designertest.h"
+#include "support/pdf.h"
+
+#include <QTextBlock>
+#include <QTextEdit>
 
 namespace tovalin::test {
 
@@ -15,6 +20,33 @@ protected:
         type(this->designer(), box, text);
         clickAt(control(this->designer(), "stage"), {2, 2});
     }
+
+    /// Without their blanks, which a PDF file does not hold.
+    QStringList linesOnScreen(const QString &box)
+    {
+        QStringList lines;
+        const QTextDocument *document = control<QTextEdit>(this->designer(), box).document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                lines << block.text().mid(line.textStart(), line.textLength()).remove(' ');
+            }
+        }
+        return lines;
+    }
+
+    Pdf ordered()
+    {
+        constexpr OrderKind kind = product == ProductId::Card ? OrderKind::Card : OrderKind::Poster;
+        this->installation->service().update([](Service &service) { service.pdfPassword = "secret"; });
+        return Pdf(writeOrderFile(*this->installation, kind, "Family", "1"), "secret");
+    }
+
+    QStringList linesInPrint() { return ordered().lines(1).replaceInStrings(" ", ""); }
+
+    static inline const QString letter =
+        "We hope that you can join us in the garden on the first Sunday of June, when Grandma turns ninety.\n"
+        "Bring a song, a story or a salad, and tell us by Friday how many of you are coming.";
 };
 
 } // namespace tovalin::test

@@ -57,6 +57,11 @@ QString Pdf::text(int page, const QRect &region) const
     return poppler("pdftotext", onlyPage(page) << crop << "-raw", {"-"}).simplified();
 }
 
+QStringList Pdf::lines(int page) const
+{
+    return poppler("pdftotext", onlyPage(page) << "-raw", {"-"}).trimmed().split('\n');
+}
+
 QImage Pdf::image(int page, QSize size) const
 {
     // Poppler snaps pictures, thin lines and letters to whole pixels, which matters less on a finer grid.

@@ -23,6 +23,9 @@ public:
     QString text(int page) const;
     QString text(int page, const QRect &region) const;
 
+    /// The lines of text, in the order of painting.
+    QStringList lines(int page) const;
+
     /// The page as a picture of this size.
     QImage image(int page, QSize size) const;
 

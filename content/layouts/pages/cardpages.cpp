@@ -25,8 +25,7 @@ PageLayout tidied(PageLayout layout)
         else
             panel.setRight(slot.left() - gap);
     }
-    const int top = layout.captions.first().top() + 1;
-    layout.captions = {{panel.left(), top, panel.width(), panel.top() - top - 3}};
+    layout.captions = {layout.textArea(0)};
     return layout;
 }
 
@@ -48,7 +47,6 @@ Layout cardPage(const PageLayout &layout)
     const QRectF &title = arrangement.captions[0];
     const QRectF &panel = arrangement.messagePanel;
     const QString onPhoto = photoBehind(panel, pictures, arrangement);
-    const bool isRoomy = panel.height() > 1.5 && panel.width() > 3;
 
     Draft draft(arrangement.paper);
     background(draft);
@@ -59,9 +57,9 @@ Layout cardPage(const PageLayout &layout)
         .rounded(0.1)
         .when(option::messagePanel)
         .when(message + " <> \"\"");
-    draft.field("ccard.headertext", title, type::cardTitle.times(1.6))
+    draft.fieldAsOnScreen("ccard.headertext", title, type::cardTitle, layout.textArea(0).size(), screenPixelsPerPoint)
         .platedWhen(photoBehind(title, pictures, arrangement));
-    draft.field(message, arrangement.captions[1], type::cardMessage.times(isRoomy ? 1.55 : 1.2))
+    draft.fieldAsOnScreen(message, arrangement.captions[1], type::cardMessage, layout.textArea(1).size(), screenPixelsPerPoint)
         .platedWhen(onPhoto.isEmpty() ? onPhoto : onPhoto + " and not " + option::messagePanel);
     return draft.layout(layout.reportName);
 }

@@ -10,6 +10,7 @@ namespace tovalin::content {
 namespace {
 
 const QString pictures = "pposter.it_img";
+const QString captionText = "pposter.headertext";
 constexpr double captionHeight = 0.85;
 
 bool hasCaptionOnPage(const PageLayout &layout)
@@ -48,8 +49,8 @@ Layout posterPage(const PageLayout &layout)
     Draft draft(arrangement.paper);
     background(draft);
     framedPhotos(draft, pictures, arrangement, {0.1});
-    draft.field("pposter.headertext", caption, type::posterCaption.times(1.6))
-        .platedWhen(photoBehind(caption, pictures, arrangement));
+    Piece field = hasCaptionOnPage(layout) ? draft.fieldAsOnScreen(captionText, caption, type::posterCaption, layout.textArea(0).size(), posterPixelsPerPoint) : draft.field(captionText, caption, type::posterCaption.times(1.6));
+    field.platedWhen(photoBehind(caption, pictures, arrangement));
     return draft.layout(layout.reportName);
 }
 

@@ -1,5 +1,6 @@
 #include "content/layouts/pieces/draft.h"
 
+#include "content/layouts/pieces/boxes.h"
 #include "content/layouts/pieces/style.h"
 
 #include <cmath>
@@ -7,6 +8,9 @@
 namespace tovalin::content {
 
 namespace {
+
+/// A layout file holds two decimals of a font's scale.
+constexpr double scaleSteps = 100;
 
 double units(double inches)
 {
@@ -104,6 +108,16 @@ Piece Draft::field(const QString &expression, const QRectF &box, const Type &typ
     return text(ObjectType::Field, expression, box, type);
 }
 
+Piece Draft::fieldAsOnScreen(const QString &expression, const QRectF &room, const Type &type, QSizeF textArea,
+                             double pixelsPerPoint)
+{
+    constexpr double pointsPerInch = 72;
+    const QSizeF unscaled = textArea / pixelsPerPoint / pointsPerInch;
+    const double largest = unscaled.scaled(room.size(), Qt::KeepAspectRatio).width() / unscaled.width();
+    const double scale = std::floor(largest * scaleSteps) / scaleSteps;
+    return field(expression, centredOn(room.center(), unscaled * scale), type.times(scale));
+}
+
 Piece Draft::label(const QString &text, const QRectF &box, const Type &type)
 {
     return this->text(ObjectType::Label, u'"' + text + u'"', box, type);
@@ -161,7 +175,7 @@ Piece Draft::text(ObjectType objectType, const QString &expression, const QRectF
     object.fontface = "Lato";
     object.fontsize = type.size;
     object.fontstyle = type.bold ? 1 : 0;
-    object.fontscale = std::round(type.scale * 100) / 100;
+    object.fontscale = std::round(type.scale * scaleSteps) / scaleSteps;
     object.pen = type.colour;
     return Piece(object);
 }

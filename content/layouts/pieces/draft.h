@@ -50,6 +50,10 @@ public:
     QRectF page() const { return m_page; }
 
     Piece field(const QString &expression, const QRectF &box, const Type &type);
+    /// A field that is an enlargement of its text area on screen, as large as `room` allows. So its text
+    /// wraps and shrinks as it did while it was typed, at `pixelsPerPoint`.
+    Piece fieldAsOnScreen(const QString &expression, const QRectF &room, const Type &type, QSizeF textArea,
+                          double pixelsPerPoint);
     Piece label(const QString &text, const QRectF &box, const Type &type);
     Piece picture(const QString &expression, const QRectF &box);
     Piece rectangle(const QRectF &box, Fill fill);

@@ -11,6 +11,21 @@ constexpr qsizetype codeLength = 2;
 
 } // namespace
 
+QRect PageLayout::textArea(qsizetype caption) const
+{
+    constexpr QMargins margins(2, 2, 2, 2);
+    QRect area = captions.at(caption);
+    if (messagePanel.isNull())
+        return area - margins;
+
+    const int side = std::max({0, area.left() - messagePanel.left(), messagePanel.right() - area.right()});
+    area.setLeft(messagePanel.left() + side);
+    area.setRight(messagePanel.right() - side);
+    const int foot = area.top() < messagePanel.top() ? messagePanel.top() - 1 : messagePanel.bottom();
+    area.setBottom(std::min(area.bottom(), foot));
+    return area - margins;
+}
+
 const QRect *PageLayout::slotAbove(const QRect &caption) const
 {
     constexpr int reach = 25;

@@ -32,6 +32,10 @@ struct PageLayout {
     QList<int> stackingOrder() const;
     bool isLandscape() const { return page.width() > page.height(); }
 
+    /// The part of a caption's box in which its text is set. A card's title stays above the message panel and
+    /// its message on it, both about the panel's middle.
+    QRect textArea(qsizetype caption) const;
+
     /// The slot from whose foot the caption hangs. Null for one beside a photo, or on it.
     const QRect *slotAbove(const QRect &caption) const;
 };
@@ -70,6 +74,10 @@ QString cdCaseOrderReportName(const PageLayout &layout);
 QString cdCaseCoverReportName(const PageLayout &layout);
 /// Where the cover has its caption, whatever its layout.
 inline constexpr QRect cdCaseCoverCaption(20, 275, 359, 26);
+
+/// What a point of a theme's font size amounts to on a designer's page, and on the much reduced poster.
+inline constexpr double screenPixelsPerPoint = 96.0 / 72;
+inline constexpr double posterPixelsPerPoint = 2.0 / 3;
 
 /// The frames of the picture on a wall calendar's back cover: amid the small year, and over the whole page.
 inline constexpr QSize backCoverYearSlot{397, 298};

@@ -4,6 +4,7 @@
 #include "common/data/placeholders.h"
 #include "common/data/rows/theme.h"
 #include "common/designer/canvas/plate.h"
+#include "common/designer/canvas/textfit.h"
 #include "platform/desktop/look.h"
 
 #include <QKeyEvent>
@@ -17,8 +18,6 @@ namespace tovalin {
 
 namespace {
 
-constexpr double pixelsPerPoint = 96.0 / 72;
-constexpr int smallestPixelSize = 7;
 constexpr int textMargin = 2;
 constexpr int typingPlateAlpha = 230;
 
@@ -54,14 +53,16 @@ CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &CaptionBox::fitText);
 }
 
+void CaptionBox::setTextArea(const QRect &area)
+{
+    const QRect box = geometry();
+    m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
+                 box.bottom() - area.bottom()};
+}
+
 void CaptionBox::setTheme(const Theme &theme)
 {
-    const TextStyle &style = theme.*m_profile.style;
-    m_color = style.color;
-    m_font = QFont(style.family());
-    m_font.setBold(m_profile.bold);
-    m_font.setPixelSize(m_profile.pixelSize ? m_profile.pixelSize
-                                            : qRound(style.pointSize() * pixelsPerPoint));
+    m_style = theme.*m_profile.style;
     restyle();
 }
 
@@ -160,7 +161,7 @@ qsizetype CaptionBox::room() const
 
 QColor CaptionBox::inkColor() const
 {
-    return m_typing && m_color == Qt::white ? QColor(Qt::black) : m_color;
+    return m_typing && m_style.color == Qt::white ? QColor(Qt::black) : m_style.color;
 }
 
 void CaptionBox::restyle()
@@ -178,29 +179,32 @@ void CaptionBox::restyle()
 
 void CaptionBox::fitText()
 {
-    const QRect area = rect().adjusted(textMargin, 0, -textMargin, -m_coveredHeight);
-    fitFont(area);
+    // The document keeps a margin of its own, inside the view.
+    const QMargins view = (m_margins - textMargin) | QMargins();
+    const QSize area = size().shrunkBy(view + textMargin);
+    const TextFit fit = fitInto(area);
+    if (fit.font != font())
+        setFont(fit.font);
 
-    // A QTextEdit starts at its top, so a text is centred by narrowing the view to it.
-    const int spare = std::max(0, area.height() - qCeil(document()->size().height()));
-    const int margin = m_profile.alignment & Qt::AlignVCenter ? spare / 2 : 0;
-    setViewportMargins(0, margin, 0, margin + m_coveredHeight);
+    // A QTextEdit fills its view from the top, so a text is wrapped and centred by narrowing the view to it.
+    const int spareWidth = area.width() - fit.size.width();
+    const QMargins beside(spareWidth / 2, 0, spareWidth - spareWidth / 2, 0);
+    const int spareHeight = m_profile.alignment & Qt::AlignVCenter ? area.height() - fit.size.height() : 0;
+    const int lift = std::max(0, spareHeight / 2);
+    setViewportMargins(view + beside + QMargins(0, lift, 0, lift));
 }
 
-/// The text shrinks until all of it is in view, as it does in print.
-void CaptionBox::fitFont(const QRect &area)
+TextFit CaptionBox::fitInto(QSize area) const
 {
-    const auto fits = [&](const QFont &font) {
-        const QRect needed =
-            QFontMetrics(font).boundingRect(area, m_profile.multiLine ? Qt::TextWordWrap : 0, toPlainText());
-        return needed.width() <= area.width() && needed.height() + textMargin <= area.height();
-    };
+    const double pixelSize =
+        m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
+    if (m_profile.multiLine)
+        return fitAsPrinted(toPlainText(), m_style, pixelSize, area, m_platedBelow == 0);
 
-    QFont font = m_font;
-    while (font.pixelSize() > smallestPixelSize && !fits(font))
-        font.setPixelSize(font.pixelSize() - 1);
-    if (font != this->font())
-        setFont(font);
+    QFont font(m_style.family());
+    font.setBold(m_profile.bold);
+    font.setPixelSize(qRound(pixelSize));
+    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin}));
 }
 
 void CaptionBox::showEvent(QShowEvent *event)
@@ -223,12 +227,12 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
         if (m_profile.alignment & Qt::AlignHCenter)
             text.moveLeft(box.center().x() - text.width() / 2);
-        plate::paint(painter, text, box, m_color);
+        plate::paint(painter, text, box, m_style.color);
     }
 
     // Without an outline, nobody would find an empty box again.
     if (!m_typing && (underMouse() || document()->isEmpty())) {
-        painter.setPen(QPen(m_color, 1, Qt::DotLine));
+        painter.setPen(QPen(m_style.color, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box, plate::radius, plate::radius);
     }

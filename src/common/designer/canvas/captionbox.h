@@ -1,10 +1,13 @@
 #pragma once
 
+#include "common/data/rows/textstyle.h"
+#include "common/layouts/pagelayout.h"
+
 #include <QTextEdit>
 
 namespace tovalin {
 
-struct TextStyle;
+struct TextFit;
 struct Theme;
 
 /// How one kind of text on a page looks and is typed.
@@ -13,8 +16,9 @@ struct CaptionProfile {
     QString placeholder;            ///< goes when the box gets the focus
     TextStyle Theme::*style = nullptr;
     int pixelSize = 0; ///< 0 for the theme's size
+    double pixelsPerPoint = screenPixelsPerPoint;
     bool bold = false;
-    bool multiLine = false;
+    bool multiLine = false; ///< its lines break where the printed ones do
     int maxLength = 0; ///< 0 for no limit
     Qt::Alignment alignment = Qt::AlignHCenter;
     bool typedFromTheLeft = false;
@@ -36,8 +40,9 @@ public:
     /// For a box that is typed differently in some layouts. It shows with the next setTheme().
     void setProfile(CaptionProfile profile) { m_profile = std::move(profile); }
 
-    /// Keeps the text out of the box's lowest pixels, on which something else lies.
-    void setCoveredHeight(int pixels) { m_coveredHeight = pixels; }
+    /// The part of geometry() in which the text is set. It shows with the next setTheme().
+    QRect textArea() const { return geometry() - m_margins; }
+    void setTextArea(const QRect &area);
 
     void setTheme(const Theme &theme);
 
@@ -71,15 +76,14 @@ private:
     void display(const QString &text);
     void restyle();
     void fitText();
-    void fitFont(const QRect &area);
+    TextFit fitInto(QSize area) const;
     QColor inkColor() const;
     qsizetype room() const;
 
     CaptionProfile m_profile;
     QString m_stored;
-    QFont m_font;
-    int m_coveredHeight = 0;
-    QColor m_color;
+    TextStyle m_style;
+    QMargins m_margins;
     int m_platedBelow = QWIDGETSIZE_MAX;
     bool m_typing = false;
 };

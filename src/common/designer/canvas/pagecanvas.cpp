@@ -116,7 +116,7 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
         const QRect place = box->geometry();
         const bool isOnPanel = !m_messagePanel->isHidden() && m_messagePanel->geometry().contains(place);
         const bool isOnPhoto = std::ranges::any_of(
-            m_shownSlots, [&](const PictureSlot *slot) { return slot->geometry().contains(place.center()); });
+            m_shownSlots, [&](const PictureSlot *slot) { return slot->geometry().contains(box->textArea().center()); });
         // Over a photo the printed page has a plate too.
         box->setPlatedBelow(isOnPhoto && !isOnPanel ? 0 : m_paper.height() - place.top());
         box->setTheme(theme);
@@ -136,12 +136,8 @@ void PageCanvas::arrange(const PageLayout &layout)
     place(m_captions, layout.captions);
     m_shownSlots = m_slots.first(layout.slots.size());
     m_messagePanel->setGeometry(layout.messagePanel);
-    for (CaptionBox *box : std::as_const(m_captions)) {
-        constexpr int gapAbovePanel = 3;
-        const int overlap = (box->geometry() & layout.messagePanel).height();
-        const bool runsIntoPanel = overlap > 0 && box->y() < layout.messagePanel.top();
-        box->setCoveredHeight(runsIntoPanel ? overlap + gapAbovePanel : 0);
-    }
+    for (qsizetype index = 0; index < layout.captions.size(); ++index)
+        m_captions[index]->setTextArea(layout.textArea(index));
 
     QRegion above; // the captions, and whatever the product has put on the page
     for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

@@ -140,6 +140,7 @@ void ThemePage::filterByColor(const QString &color)
     m_list->setFilter({&Theme::primaryColor, color});
     m_list->mark(m_list->count() > 0 ? 0 : -1);
     applyHighlighted();
+    m_list->setFocus(); // the arrow keys lead on to the colour's other themes
 }
 
 void ThemePage::filterByCategory(int entry)

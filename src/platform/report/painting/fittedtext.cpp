@@ -4,6 +4,7 @@
 #include "platform/report/painting/placement.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace tovalin {
 
@@ -32,6 +33,12 @@ QFont fontOf(const LayoutObject &style)
     return font;
 }
 
+/// The font size that a style asks for, in layout units.
+double fullSize(const LayoutObject &style)
+{
+    return (style.fontsize > 0 ? style.fontsize : defaultPointSize) * style.fontscale * layoutUnitsPerPoint;
+}
+
 QString withLineSeparators(QString text)
 {
     return text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::LineSeparator);
@@ -57,9 +64,27 @@ FittedText::FittedText(const QString &text, const LayoutObject &style, const QRe
     breakLines(fitting);
 }
 
-double FittedText::fullSize(const LayoutObject &style)
+QMarginsF FittedText::platePadding(const LayoutObject &style, const QRectF &box)
 {
-    return (style.fontsize > 0 ? style.fontsize : defaultPointSize) * style.fontscale * layoutUnitsPerPoint;
+    const double beside = std::min(fullSize(style) * 0.6, box.width() / 10);
+    const double above = std::min(fullSize(style) * 0.2, box.height() / 10);
+    return {beside, above, beside, above};
+}
+
+double FittedText::size() const
+{
+    return m_scale * settingPixelSize;
+}
+
+QStringList FittedText::lines() const
+{
+    static const QRegularExpression lineEnd(R"([\s\x{2028}]+$)");
+    QStringList texts;
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        const QTextLine line = m_layout.lineAt(i);
+        texts << m_layout.text().mid(line.textStart(), line.textLength()).remove(lineEnd);
+    }
+    return texts;
 }
 
 bool FittedText::breakLines(double size)

@@ -16,8 +16,14 @@ class FittedText
 public:
     FittedText(const QString &text, const LayoutObject &style, const QRectF &box);
 
-    /// The font size that a style asks for, in layout units.
-    static double fullSize(const LayoutObject &style);
+    /// What a plate takes off the box. It follows the size of the letters, but leaves most to the text.
+    static QMarginsF platePadding(const LayoutObject &style, const QRectF &box);
+
+    /// The font size at which the text fits, in layout units.
+    double size() const;
+
+    /// Without the blanks at which they break.
+    QStringList lines() const;
 
     /// The part of the box that the lines take up.
     QRectF bounds() const;

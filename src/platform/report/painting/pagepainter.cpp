@@ -45,14 +45,6 @@ QPen penOf(const LayoutObject &object)
     return {object.pen, object.pensize * layoutUnitsPerPenSize, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
 }
 
-/// Follows the size of the letters, but leaves most of the box to the text.
-QMarginsF platePadding(const LayoutObject &object, const QRectF &box)
-{
-    const double beside = std::min(FittedText::fullSize(object) * 0.6, box.width() / 10);
-    const double above = std::min(FittedText::fullSize(object) * 0.2, box.height() / 10);
-    return {beside, above, beside, above};
-}
-
 QColor plateUnder(const QColor &pen)
 {
     constexpr int middleGrey = 128;
@@ -135,7 +127,7 @@ private:
         if (text.trimmed().isEmpty() || box.isEmpty())
             return;
         const bool plated = !object.platewhen.isEmpty() && evaluate(&Expression::isTrue, object.platewhen);
-        const QMarginsF padding = plated ? platePadding(object, box) : QMarginsF();
+        const QMarginsF padding = plated ? FittedText::platePadding(object, box) : QMarginsF();
         const FittedText fitted(text, object, box - padding);
         if (plated) {
             m_painter.setPen(Qt::NoPen);

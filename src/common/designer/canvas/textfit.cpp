@@ -1,0 +1,70 @@
+#include "common/designer/canvas/textfit.h"
+
+#include "common/data/rows/textstyle.h"
+#include "platform/report/layout.h"
+#include "platform/report/painting/fittedtext.h"
+
+#include <QFontMetricsF>
+#include <QtMath>
+
+namespace tovalin {
+
+namespace {
+
+constexpr int smallestPixelSize = 6;
+
+QFont shrunkUntil(QFont font, const auto &fits)
+{
+    while (font.pixelSize() > smallestPixelSize && !fits(QFontMetricsF(font)))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+double widestOf(const QStringList &lines, const QFontMetricsF &metrics)
+{
+    double widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+} // namespace
+
+TextFit fitLine(const QString &text, QFont font, QSize area)
+{
+    const auto fits = [&](const QFontMetricsF &metrics) {
+        const QSizeF needed = metrics.size(0, text);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    };
+    font = shrunkUntil(font, fits);
+    return {font, {area.width(), QFontMetrics(font).size(0, text).height()}};
+}
+
+TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, bool plated)
+{
+    constexpr double unitsPerPixel = layoutUnitsPerPoint;
+    const LayoutObject object{.fontface = style.family(), .fontsize = pixelSize, .fontstyle = style.style};
+    QRectF box({}, QSizeF(area) * unitsPerPixel);
+    if (plated)
+        box -= FittedText::platePadding(object, box);
+    const FittedText printed(text, object, box);
+    const QStringList lines = printed.lines();
+
+    // On screen the letters are regular and of whole pixels. The lines get as much narrower as they do.
+    const auto needed = [&](const QFontMetricsF &metrics) {
+        const double widest = widestOf(lines, metrics);
+        return QSize(widest > 0 ? qRound(box.width() * widest / printed.bounds().width()) : area.width(),
+                     int(lines.size()) * qCeil(metrics.lineSpacing()));
+    };
+    const auto fits = [&](const QFontMetricsF &metrics) {
+        return needed(metrics).boundedTo(area) == needed(metrics);
+    };
+
+    QFont font(style.family());
+    font.setHintingPreference(QFont::PreferVerticalHinting); // keeps the letters' widths
+    font.setPixelSize(std::max(smallestPixelSize, qRound(printed.size() / unitsPerPixel)));
+    font = shrunkUntil(font, fits);
+    return {font, needed(QFontMetricsF(font)).boundedTo(area)};
+}
+
+} // namespace tovalin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+
+namespace tovalin {
+
+struct TextStyle;
+
+/// How a text is set so that all of it is in view.
+struct TextFit {
+    QFont font;
+    QSize size; ///< the width at which its lines wrap, and the height that they take
+};
+
+/// Shrinks a text that never wraps.
+TextFit fitLine(const QString &text, QFont font, QSize area);
+
+/// Wraps and shrinks a text as the printed page does with a box of the area's shape, so that its lines break
+/// at the same words. `pixelSize` is what the style's size amounts to in that area.
+TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, bool plated);
+
+} // namespace tovalin
