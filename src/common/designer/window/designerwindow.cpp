@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -125,7 +126,11 @@ void DesignerWindow::arrange()
     whole->setSpacing(gap);
     whole->addWidget(m_head);
     whole->addLayout(columns, 1);
-    resize(roomySize.boundedTo(screen()->availableSize() - titleBar));
+
+    // Left to the dialog, a card window can get its title bar above the top of a small screen.
+    const QRect room = screen()->availableGeometry();
+    resize(roomySize.boundedTo(room.size() - titleBar));
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size() + titleBar, room).topLeft());
 }
 
 void DesignerWindow::setVisible(bool visible)
