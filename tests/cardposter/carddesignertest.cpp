@@ -90,6 +90,7 @@ TEST_F(CardDesignerTest, LinesBreakInPrintWhereTheyDoOnScreen)
     });
     const QStringList themes{"Stripe Black", "Golf", "Circles Gold"};
     for (int count = 0; const PageLayout &layout : cardLayouts().all()) {
+        prepareMarkers(0, layout.slots); // on a photo, a plate takes some of the text's room
         chooseLayout(designer(), layout.code);
         chooseTheme(designer(), themes[count++ % themes.size()]);
         EXPECT_EQ(linesOnScreen("title") + linesOnScreen("message"), linesInPrint()) << layout.code;
@@ -169,6 +170,15 @@ TEST_F(CardDesignerTest, ShowsTheThemeThatTheEditorSteppedToUntilThePreview)
     inModal([&] { click(designer(), "preview"); }, "previewer");
     EXPECT_EQ(ground(), Qt::red);
     EXPECT_EQ(highlighted(designer(), "themeList"), "Aa");
+}
+
+TEST_F(CardDesignerTest, AColourAppliesItsFirstThemeAndHandsTheKeysToTheList)
+{
+    openTab(designer(), "Themes");
+    click(designer(), "colorGreen");
+    EXPECT_EQ(page().theme, "Golf");
+    press(*designer().focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(page().theme, "Grass");
 }
 
 TEST_F(CardDesignerTest, TwoCardsKeepTheirOwnRowsAndSeeEachOthersThemes)

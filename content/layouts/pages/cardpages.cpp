@@ -57,9 +57,13 @@ Layout cardPage(const PageLayout &layout)
         .rounded(0.1)
         .when(option::messagePanel)
         .when(message + " <> \"\"");
-    draft.fieldAsOnScreen("ccard.headertext", title, type::cardTitle, layout.textArea(0).size(), screenPixelsPerPoint)
+    draft
+        .fieldAsOnScreen("ccard.headertext", title, type::cardTitle, layout.textArea(0).size(),
+                         screenPixelsPerPoint)
         .platedWhen(photoBehind(title, pictures, arrangement));
-    draft.fieldAsOnScreen(message, arrangement.captions[1], type::cardMessage, layout.textArea(1).size(), screenPixelsPerPoint)
+    draft
+        .fieldAsOnScreen(message, arrangement.captions[1], type::cardMessage, layout.textArea(1).size(),
+                         screenPixelsPerPoint)
         .platedWhen(onPhoto.isEmpty() ? onPhoto : onPhoto + " and not " + option::messagePanel);
     return draft.layout(layout.reportName);
 }

@@ -49,7 +49,10 @@ Layout posterPage(const PageLayout &layout)
     Draft draft(arrangement.paper);
     background(draft);
     framedPhotos(draft, pictures, arrangement, {0.1});
-    Piece field = hasCaptionOnPage(layout) ? draft.fieldAsOnScreen(captionText, caption, type::posterCaption, layout.textArea(0).size(), posterPixelsPerPoint) : draft.field(captionText, caption, type::posterCaption.times(1.6));
+    Piece field = hasCaptionOnPage(layout)
+                      ? draft.fieldAsOnScreen(captionText, caption, type::posterCaption,
+                                              layout.textArea(0).size(), posterPixelsPerPoint)
+                      : draft.field(captionText, caption, type::posterCaption.times(1.6));
     field.platedWhen(photoBehind(caption, pictures, arrangement));
     return draft.layout(layout.reportName);
 }

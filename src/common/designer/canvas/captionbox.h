@@ -19,7 +19,7 @@ struct CaptionProfile {
     double pixelsPerPoint = screenPixelsPerPoint;
     bool bold = false;
     bool multiLine = false; ///< its lines break where the printed ones do
-    int maxLength = 0; ///< 0 for no limit
+    int maxLength = 0;      ///< 0 for no limit
     Qt::Alignment alignment = Qt::AlignHCenter;
     bool typedFromTheLeft = false;
     bool restoresPlaceholder = false;     ///< when the box is left blank

@@ -115,8 +115,9 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
     for (CaptionBox *box : std::as_const(m_captions)) {
         const QRect place = box->geometry();
         const bool isOnPanel = !m_messagePanel->isHidden() && m_messagePanel->geometry().contains(place);
-        const bool isOnPhoto = std::ranges::any_of(
-            m_shownSlots, [&](const PictureSlot *slot) { return slot->geometry().contains(box->textArea().center()); });
+        const bool isOnPhoto = std::ranges::any_of(m_shownSlots, [&](const PictureSlot *slot) {
+            return slot->geometry().contains(box->textArea().center());
+        });
         // Over a photo the printed page has a plate too.
         box->setPlatedBelow(isOnPhoto && !isOnPanel ? 0 : m_paper.height() - place.top());
         box->setTheme(theme);

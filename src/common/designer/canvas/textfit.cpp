@@ -23,8 +23,11 @@ QFont shrunkUntil(QFont font, const auto &fits)
 double widestOf(const QStringList &lines, const QFontMetricsF &metrics)
 {
     double widest = 0;
-    for (const QString &line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString &line : lines) {
+        // The last letter of a slanted face reaches past the line's advance, and needs room too.
+        const double overhang = line.isEmpty() ? 0 : std::max(0.0, -metrics.rightBearing(line.back()));
+        widest = std::max(widest, metrics.horizontalAdvance(line) + overhang);
+    }
     return widest;
 }
 
@@ -53,8 +56,9 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     // On screen the letters are regular and of whole pixels. The lines get as much narrower as they do.
     const auto needed = [&](const QFontMetricsF &metrics) {
         const double widest = widestOf(lines, metrics);
-        return QSize(widest > 0 ? qRound(box.width() * widest / printed.bounds().width()) : area.width(),
-                     int(lines.size()) * qCeil(metrics.lineSpacing()));
+        const int width = widest > 0 ? qFloor(box.width() * widest / printed.bounds().width()) : area.width();
+        // A text that has shrunk fills its widest line exactly, and must not lose a word to rounding.
+        return QSize(std::max(width, qCeil(widest)), int(lines.size()) * qCeil(metrics.lineSpacing()));
     };
     const auto fits = [&](const QFontMetricsF &metrics) {
         return needed(metrics).boundedTo(area) == needed(metrics);
@@ -62,6 +66,7 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
 
     QFont font(style.family());
     font.setHintingPreference(QFont::PreferVerticalHinting); // keeps the letters' widths
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64); // no ligatures, as in print
     font.setPixelSize(std::max(smallestPixelSize, qRound(printed.size() / unitsPerPixel)));
     font = shrunkUntil(font, fits);
     return {font, needed(QFontMetricsF(font)).boundedTo(area)};

@@ -17,7 +17,9 @@ constexpr int italicBit = 2;
 
 /// Below this size, breaking a long word reads better than shrinking it further.
 constexpr double smallestUnbrokenSize = 4 * layoutUnitsPerPoint;
-constexpr double sizePrecision = 0.05 * layoutUnitsPerPoint;
+
+/// A share of the full size, so that an enlarged box with an enlarged font ends with the same lines.
+constexpr double sizePrecision = 1.0 / 500;
 
 QFont fontOf(const LayoutObject &style)
 {
@@ -56,8 +58,9 @@ FittedText::FittedText(const QString &text, const LayoutObject &style, const QRe
     if (breakLines(tooLarge))
         return;
 
-    double fitting = sizePrecision;
-    while (tooLarge - fitting > sizePrecision) {
+    const double precision = tooLarge * sizePrecision;
+    double fitting = precision;
+    while (tooLarge - fitting > precision) {
         const double size = std::midpoint(fitting, tooLarge);
         (breakLines(size) ? fitting : tooLarge) = size;
     }
