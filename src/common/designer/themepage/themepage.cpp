@@ -217,6 +217,7 @@ void ThemePage::deleteHighlighted()
     m_session.installation().themes().remove(theme->id);
     m_list->refill();
     m_list->mark(std::min(row, m_list->count() - 1));
+    m_session.refresh(); // a page that had the theme now prints with another
 }
 
 } // namespace tovalin
