@@ -31,7 +31,10 @@ BookDesigner::BookDesigner(Installation &installation, const QString &project, Q
 
 void BookDesigner::addCommands()
 {
-    addCommand(editFontsCommand("  Edit Fonts / Colors", "Edit Theme"), [this] { editFonts(); });
+    addCommand(editFontsCommand("  Edit Fonts / Colors", "Edit Theme"), [this] {
+        themePage().editFonts();
+        tools().setCurrentWidget(&themePage());
+    });
     addCommand(previewCommand(" Preview Page", "Preview Page"), [this] { preview(); });
     addCommand({"orderPosterBook", "Order Poster Book", "Order Poster Book", "shoppingcart.bmp"},
                [this] { order(OrderKind::PosterBook); });
