@@ -73,6 +73,7 @@ void letter(Theme &theme, const Lettering &lettering, const QColor &ink)
     // A card prints its texts as large as the screen shows them, and has room for more than a new theme's.
     theme.cardTitle.size = 18;
     theme.cardMessage.size = 11;
+    theme.bookText.size = 8; // a book does too, but enlarges its small page on screen almost threefold
     for (TextStyle *text : {&theme.year, &theme.month, &theme.cardTitle, &theme.posterText})
         *text = {lettering.headingFace, qRound(text->size * lettering.headingScale), lettering.headingStyle,
                  ink};

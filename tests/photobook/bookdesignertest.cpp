@@ -5,9 +5,11 @@
 #include "common/layouts/pagelayout.h"
 #include "platform/desktop/look.h"
 #include "platform/report/pageimage.h"
+#include "platform/report/pdffile.h"
 #include "platform/report/sheet.h"
 #include "printing/pages.h"
 #include "support/driving/designertest.h"
+#include "support/pdf.h"
 
 #include <QApplication>
 
@@ -121,16 +123,42 @@ TEST_F(BookDesignerTest, EveryLayoutPrintsOnEitherSideAsTheScreenArrangesIt)
             for (const QRect &slot : layout.slots)
                 EXPECT_NEAR(print.pixelColor(slot.center()).hue(), screen.pixelColor(slot.center()).hue(), 5);
 
+            constexpr QMargins centring(0, 8, 0, 8); // print moves the arrangement clear of the trim
             const double scale = layout.page.width() / sheet.layout.size.width();
             for (int box = 0; box < layout.captions.size(); ++box) {
                 const auto field = std::ranges::find(
                     sheet.layout.objects, QString("cbook.caption%1").arg(box + 1), &LayoutObject::expr);
                 ASSERT_NE(field, sheet.layout.objects.end());
-                EXPECT_TRUE(layout.captions[box].contains((field->box.center() * scale).toPoint()))
+                EXPECT_TRUE((layout.captions[box] + centring).contains((field->box.center() * scale).toPoint()))
                     << box + 1;
             }
         }
         number = number % 16 + 2;
+    }
+}
+
+TEST_F(BookDesignerTest, CaptionsBreakTheirLinesInPrintAsOnScreen)
+{
+    const QString text = "We left the office before sunrise, and had the whole valley to ourselves until noon.";
+    const struct {
+        QString layout, theme;
+    } cases[]{{"A1", "Stripe Black"}, {"A3", "Tuxedo"}, {"B4", "Grass"}, {"B7", "Grass"}, {"C2", "Grass"},
+              {"D6", "Stripe Black"}, {"A4", "Bold"},   {"A2", "Bold"},  {"B6", "Bold"}};
+    addPlainTheme("Bold", Qt::black);
+    for (const auto &[layout, theme] : cases) {
+        SCOPED_TRACE(layout);
+        prepare(1, [&](Page &page) {
+            page.layout = layout;
+page.theme = theme;
+            page.pictures[0] = plainPicture(Qt::red, bookLayouts().find(layout)->slots[0].size());
+            page.texts.fill({});
+            page.texts[0] = text;
+        });
+        openTab(designer(), "Cov");
+
+        const QString file = installation->resolve("..\\pdf\\page.pdf");
+        writePdf(file, {runLayout(*installation, previewPlan(*installation, ProductId::Book, "Family", 1))});
+        EXPECT_EQ(Pdf(file).lines(1).replaceInStrings(" ", ""), linesOf(right(), "caption1"));
     }
 }
 
@@ -244,6 +272,11 @@ TEST_F(BookDesignerTest, ThemesGoToTheCurrentPageOrToAll)
     openTab(designer(), "Themes");
     EXPECT_THAT(itemsOf(designer(), "themeList"), Contains("Mine"));
     EXPECT_EQ(highlighted(designer(), "themeList"), page(5).theme);
+
+    chooseTheme(designer(), "Mine");
+    click(designer(), "deleteTheme");
+    EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre("Delete theme, are you sure?"));
+    EXPECT_NE(groundOf(right()), red) << "it no longer prints in red";
 }
 
 TEST_F(BookDesignerTest, ThePreviewShowsThePagesOwnThemeWhicheverIsHighlighted)

@@ -1,21 +1,41 @@
 #include "common/layouts/tablerow.h"
 
+#include <algorithm>
+
 namespace tovalin {
 
 namespace {
 
 constexpr QSize page{389, 301};
 
+/// A caption's box may touch the photos above and below it, reach into the binding, and run on past the foot.
+QRect printablePart(QRect caption, const PageLayout &layout)
+{
+    constexpr int gap = 3;
+    constexpr int twoLines = 32;
+    constexpr int binding = 20;
+
+    if (const QRect *slot = layout.slotAbove(caption))
+        caption.setTop(std::max(caption.top(), slot->bottom() + 1 + gap));
+    if (caption.bottom() > page.height())
+        caption.setHeight(twoLines);
+    for (const QRect &slot : layout.slots) {
+        if (slot.top() > caption.top() && slot.adjusted(0, -gap, 0, 0).intersects(caption))
+            caption.setBottom(slot.top() - gap);
+    }
+    if (!layout.fullBleed)
+        return caption; // the whole arrangement is moved clear of the binding
+    const int side = std::max({0, binding - caption.left(), caption.right() + 1 + binding - page.width()});
+    return caption.adjusted(side, 0, -side, 0);
+}
+
 PageLayout row(const QString &code, int report, int picture, Edge edge, const QList<QRect> &slots,
                const QList<QRect> &captions)
 {
-    return {code,
-            QString("book%1").arg(report),
-            QString("BOOK%1.GIF").arg(picture),
-            page,
-            edge == Bleed,
-            slots,
-            captions};
+    PageLayout layout{code, QString("book%1").arg(report), QString("BOOK%1.GIF").arg(picture), page, edge == Bleed, slots, captions};
+    for (const QRect &caption : captions)
+        layout.printableCaptions << printablePart(caption, layout);
+    return layout;
 }
 
 } // namespace

@@ -14,7 +14,7 @@ constexpr qsizetype codeLength = 2;
 QRect PageLayout::textArea(qsizetype caption) const
 {
     constexpr QMargins margins(2, 2, 2, 2);
-    QRect area = captions.at(caption);
+    QRect area = printableCaptions.value(caption, captions.at(caption));
     if (messagePanel.isNull())
         return area - margins;
 

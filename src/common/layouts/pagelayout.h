@@ -26,6 +26,8 @@ struct PageLayout {
     QList<QRect> captions;
     /// Cards only: the rounded rectangle behind the message.
     QRect messagePanel;
+    /// Books only: of each caption's box, the part that the printed page has room for.
+    QList<QRect> printableCaptions;
     bool firstSlotOnTop = false;
 
     /// The slots' indexes from the lowest to the topmost. As a rule a later slot lies above an earlier one.

@@ -6,7 +6,7 @@ namespace tovalin {
 
 namespace {
 
-/// Page 0 only faces the cover on screen.
+/// Page 0 has a row, but is never shown.
 constexpr int firstPrintedPage = 1;
 
 PagePlan bookPage(Planner &planner, const Page &page)

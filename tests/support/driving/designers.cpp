@@ -3,6 +3,8 @@
 #include "common/designer/canvas/pictureslot.h"
 #include "common/designer/pages/choicelist.h"
 
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTabBar>
 
 #include <algorithm>
@@ -46,6 +48,19 @@ QString highlighted(const QWidget &designer, const QString &list)
 {
     const auto &choices = control<ChoiceList>(designer, list);
     return choices.marked() < 0 ? QString() : choices.item(choices.marked())->text();
+}
+
+QStringList linesOf(const QWidget &canvas, const QString &box)
+{
+    QStringList lines;
+    const QTextDocument *document = control<QTextEdit>(canvas, box).document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength()).remove(' ');
+        }
+    }
+    return lines;
 }
 
 QWidget &slotOf(const QWidget &canvas, int number)
