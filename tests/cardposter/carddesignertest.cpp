@@ -93,7 +93,8 @@ TEST_F(CardDesignerTest, LinesBreakInPrintWhereTheyDoOnScreen)
         prepareMarkers(0, layout.slots); // on a photo, a plate takes some of the text's room
         chooseLayout(designer(), layout.code);
         chooseTheme(designer(), themes[count++ % themes.size()]);
-        EXPECT_EQ(linesOnScreen("title") + linesOnScreen("message"), linesInPrint()) << layout.code;
+        EXPECT_EQ(linesOf(designer(), "title") + linesOf(designer(), "message"), linesInPrint())
+            << layout.code;
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(PosterDesignerTest, LinesBreakInPrintWhereTheyDoOnScreen)
     chooseLayout(designer(), "A7");
     for (const QString theme : {"Stripe Black", "Golf", "Circles Gold"}) {
         chooseTheme(designer(), theme);
-        EXPECT_EQ(linesOnScreen("caption"), linesInPrint()) << theme;
+        EXPECT_EQ(linesOf(designer(), "caption"), linesInPrint()) << theme;
     }
 }
 

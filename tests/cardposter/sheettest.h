@@ -4,9 +4,6 @@
 #include "support/driving/designertest.h"
 #include "support/pdf.h"
 
-#include <QTextBlock>
-#include <QTextEdit>
-
 namespace tovalin::test {
 
 template <class Designer, ProductId product>
@@ -19,20 +16,6 @@ protected:
     {
         type(this->designer(), box, text);
         clickAt(control(this->designer(), "stage"), {2, 2});
-    }
-
-    /// Without their blanks, which a PDF file does not hold.
-    QStringList linesOnScreen(const QString &box)
-    {
-        QStringList lines;
-        const QTextDocument *document = control<QTextEdit>(this->designer(), box).document();
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            for (int i = 0; i < block.layout()->lineCount(); ++i) {
-                const QTextLine line = block.layout()->lineAt(i);
-                lines << block.text().mid(line.textStart(), line.textLength()).remove(' ');
-            }
-        }
-        return lines;
     }
 
     Pdf ordered()

@@ -129,7 +129,8 @@ TEST_F(BookDesignerTest, EveryLayoutPrintsOnEitherSideAsTheScreenArrangesIt)
                 const auto field = std::ranges::find(
                     sheet.layout.objects, QString("cbook.caption%1").arg(box + 1), &LayoutObject::expr);
                 ASSERT_NE(field, sheet.layout.objects.end());
-                EXPECT_TRUE((layout.captions[box] + centring).contains((field->box.center() * scale).toPoint()))
+                EXPECT_TRUE(
+                    (layout.captions[box] + centring).contains((field->box.center() * scale).toPoint()))
                     << box + 1;
             }
         }
@@ -139,7 +140,8 @@ TEST_F(BookDesignerTest, EveryLayoutPrintsOnEitherSideAsTheScreenArrangesIt)
 
 TEST_F(BookDesignerTest, CaptionsBreakTheirLinesInPrintAsOnScreen)
 {
-    const QString text = "We left the office before sunrise, and had the whole valley to ourselves until noon.";
+    const QString text =
+        "We left the office before sunrise, and had the whole valley to ourselves until noon.";
     const struct {
         QString layout, theme;
     } cases[]{{"A1", "Stripe Black"}, {"A3", "Tuxedo"}, {"B4", "Grass"}, {"B7", "Grass"}, {"C2", "Grass"},
@@ -149,7 +151,7 @@ TEST_F(BookDesignerTest, CaptionsBreakTheirLinesInPrintAsOnScreen)
         SCOPED_TRACE(layout);
         prepare(1, [&](Page &page) {
             page.layout = layout;
-page.theme = theme;
+            page.theme = theme;
             page.pictures[0] = plainPicture(Qt::red, bookLayouts().find(layout)->slots[0].size());
             page.texts.fill({});
             page.texts[0] = text;

@@ -31,7 +31,9 @@ Layout bookPage(const PageLayout &layout)
     framedPhotos(draft, pictures, arrangement, {0.05});
     for (qsizetype i = 0; i < layout.captions.size(); ++i) {
         const QRectF &box = arrangement.captions[i];
-        draft.fieldAsOnScreen(QString("cbook.caption%1").arg(i + 1), box, type::caption, layout.textArea(i).size(), screenPixelsPerPoint)
+        draft
+            .fieldAsOnScreen(QString("cbook.caption%1").arg(i + 1), box, type::caption,
+                             layout.textArea(i).size(), screenPixelsPerPoint)
             .aligned(layout.slotAbove(layout.captions[i]) ? Qt::AlignTop : Qt::AlignCenter)
             .platedWhen(photoBehind(box, pictures, arrangement));
     }

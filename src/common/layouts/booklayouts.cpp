@@ -32,7 +32,13 @@ QRect printablePart(QRect caption, const PageLayout &layout)
 PageLayout row(const QString &code, int report, int picture, Edge edge, const QList<QRect> &slots,
                const QList<QRect> &captions)
 {
-    PageLayout layout{code, QString("book%1").arg(report), QString("BOOK%1.GIF").arg(picture), page, edge == Bleed, slots, captions};
+    PageLayout layout{code,
+                      QString("book%1").arg(report),
+                      QString("BOOK%1.GIF").arg(picture),
+                      page,
+                      edge == Bleed,
+                      slots,
+                      captions};
     for (const QRect &caption : captions)
         layout.printableCaptions << printablePart(caption, layout);
     return layout;

@@ -3,9 +3,9 @@
 #include "common/designer/canvas/pictureslot.h"
 #include "common/designer/pages/choicelist.h"
 
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTabBar>
 
 #include <algorithm>
 
