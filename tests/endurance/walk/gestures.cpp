@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -98,21 +97,22 @@ QWidgetList controlsOf(const QWidget &window)
     return widgets;
 }
 
+bool editsPicture(const QWidget *widget)
+{
+    return widget && (widget->objectName() == "editingPanel" || editsPicture(widget->parentWidget()));
+}
+
 double weightOf(const QWidget &control, int uses)
 {
-    static const QRegularExpression leadsFurther("^(zoomInCoarse|agree|send|OK|open|themeName|name)$");
-    static const QRegularExpression leadsAway("^(close|cancel|cancelPicture|delete|print)$",
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QHash<QString, double> byName{
+        {"savePicture", 30}, {"zoomInCoarse", 20}, {"thumbnails", 15}, {"agree", 5},    {"name", 5},
+        {"ok", 5},           {"open", 5},          {"send", 5},        {"cancel", 0.1}, {"close", 0.1},
+        {"delete", 0.1},     {"print", 0.1},
+    };
 
-    if (nameOf(control) == "thumbnails" || nameOf(control) == "savePicture")
-        return 15;
-    if (nameOf(control).contains(leadsFurther))
-        return 5;
-    if (nameOf(control).contains(leadsAway))
-        return 0.1;
-    if (control.inherits("QTabBar") || ownerOf(control).inherits("QAbstractItemView"))
-        return 2;
-    return 0.2 + 1.5 / (1 + uses);
+    const bool offersChoices = control.inherits("QTabBar") || ownerOf(control).inherits("QAbstractItemView");
+    const double byKind = offersChoices || editsPicture(&control) ? 2 : 0.2 + 1.5 / (1 + uses);
+    return byName.value(nameOf(control), byName.value(nameOf(control).toLower(), byKind));
 }
 
 /// The window may be gone by the time of the input.
