@@ -60,7 +60,9 @@ bool bmpHoldsAllRows(const QByteArray &file)
     if (file.size() < headersSize)
         return false;
 
-    const auto number = [&](int at) -> qint64 { return qFromLittleEndian<qint32>(file.constData() + at); };
+    const auto number = [&](int at) -> qint64 {
+        return qFromLittleEndian<qint32>(file.sliced(at, sizeof(qint32)).constData());
+    };
     const qint64 firstRow = number(10), infoHeader = number(14), width = number(18), height = number(22);
     const qint64 depth = byteAt(file, 28), packing = number(30), packedSize = number(34);
     if (infoHeader < shortestInfoHeader)
