@@ -3,7 +3,9 @@
 #include "platform/core/files.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include <array>
@@ -16,6 +18,41 @@ static void loadLookResources()
 
 namespace tovalin {
 namespace {
+
+/// Fusion, with our own icons in Qt's message boxes and file chooser.
+class FlatStyle final : public QProxyStyle
+{
+public:
+    FlatStyle()
+        : QProxyStyle("Fusion")
+    {
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        static const QMap<StandardPixmap, QString> names{
+            {SP_MessageBoxInformation, "information"},
+            {SP_MessageBoxQuestion, "question"},
+            {SP_MessageBoxWarning, "warning"},
+            {SP_MessageBoxCritical, "stop"},
+            {SP_ArrowBack, "back"},
+            {SP_ArrowForward, "forward"},
+            {SP_FileDialogToParent, "up"},
+            {SP_FileDialogNewFolder, "newfolder"},
+            {SP_FileDialogListView, "list"},
+            {SP_FileDialogDetailedView, "details"},
+            {SP_ComputerIcon, "computer"},
+            {SP_DriveHDIcon, "computer"},
+            {SP_DirIcon, "folder"},
+            {SP_DirHomeIcon, "folder"},
+            {SP_DirLinkIcon, "folder"},
+            {SP_FileIcon, "file"},
+            {SP_FileLinkIcon, "file"},
+        };
+        return names.contains(icon) ? QIcon(":/look/icons/" + names[icon] + ".svg")
+                                    : QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
 
 QPalette lightPalette()
 {
@@ -43,7 +80,7 @@ void applyLook()
 
     QFont font("Liberation Sans");
     font.setPixelSize(13);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(lightPalette());
     QApplication::setFont(font);
     qApp->setStyleSheet(readFile(":/look/look.qss"));

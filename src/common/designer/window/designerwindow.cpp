@@ -29,8 +29,15 @@ namespace {
 constexpr QSize roomySize(1280, 820);
 constexpr QSize titleBar(0, 30);
 constexpr int gap = 6;
+constexpr int roomyGap = 12;
 constexpr int toolsWidth = 256;
 constexpr int leastPicturesWidth = 226;
+
+/// Parts two columns, and gives way on a screen that has no room to spare.
+QSpacerItem *gutter()
+{
+    return new QSpacerItem(roomyGap - gap, 0, QSizePolicy::Maximum);
+}
 
 /// Has the Tab key lead through these parts of the window in turn, whenever their controls were added.
 void setTabOrderOf(const QWidget &window, const QList<QWidget *> &parts)
@@ -68,6 +75,8 @@ DesignerWindow::DesignerWindow(Installation &installation, const QString &projec
 
     m_tools->setObjectName("tools");
     m_tools->setUsesScrollButtons(false);
+    m_tools->setAttribute(Qt::WA_StyledBackground);
+    setRole(m_tools, Role::Card);
     setRole(m_tools->tabBar(), Role::Compact);
     m_tools->addTab(m_layoutPage, "Layouts");
     m_tools->addTab(m_themePage, "Themes");
@@ -100,22 +109,28 @@ DesignerWindow::~DesignerWindow()
 
 void DesignerWindow::arrange()
 {
-    auto *page = new QVBoxLayout;
-    page->setSpacing(0);
-    page->addWidget(m_pageTabs);
-    page->addWidget(m_stage, 1);
+    auto *ground = setRole(new QFrame, Role::Stage);
+    auto *tabsAndStage = new QVBoxLayout(ground);
+    tabsAndStage->setContentsMargins({});
+    tabsAndStage->setSpacing(0);
+    tabsAndStage->addWidget(m_pageTabs);
+    tabsAndStage->addWidget(m_stage, 1);
 
     auto *columns = new QHBoxLayout;
     if (m_profile.tools == DesignerProfile::Tools::Below) {
         m_stage->layout()->setContentsMargins(0, gap, 0, gap); // a spread takes all of a small screen's width
-        page->addWidget(m_tools, 1);
-        columns->addLayout(page); // wide enough as it is: all further room goes to the pictures
+        auto *rows = new QVBoxLayout;
+        rows->addWidget(ground, 1);
+        rows->addWidget(m_tools, 1);
+        columns->addLayout(rows); // wide enough as it is: all further room goes to the pictures
     } else {
         m_tools->setMinimumWidth(m_profile.leastToolsWidth.value_or(toolsWidth));
         m_tools->setMaximumWidth(toolsWidth);
         columns->addWidget(m_tools, 2);
-        columns->addLayout(page, 3);
+        columns->addItem(gutter());
+        columns->addWidget(ground, 3);
     }
+    columns->addItem(gutter());
     columns->addWidget(m_pictures, 2);
     // Whatever the column holds, the page must not move when an edit begins.
     m_pictures->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
