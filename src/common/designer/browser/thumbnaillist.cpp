@@ -14,7 +14,6 @@ namespace {
 
 constexpr int gap = 6;
 constexpr QSize ghostSize(96, 96);
-constexpr QColor groundColor(225, 225, 225);
 constexpr QColor selectionColor(255, 255, 128);
 
 /// Draws the thumbnail alone in the middle of its cell, which is lit while it is selected.
@@ -66,10 +65,6 @@ ThumbnailList::ThumbnailList(QWidget *parent)
     setVerticalScrollMode(ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, groundColor);
-    setPalette(colors);
 }
 
 ThumbnailList::~ThumbnailList() = default;
@@ -91,7 +86,10 @@ void ThumbnailList::spreadColumns()
 {
     const int cell = iconSize().width() + gap;
     const int room = viewport()->width() - 1; // a row that is exactly full wraps
-    setGridSize({room / std::max(1, room / cell), cell});
+    // Two slightly reduced thumbnails to a row show far more than one between wide margins.
+    const int leastColumns = room >= cell * 3 / 2 ? 2 : 1;
+    const int width = room / std::max(leastColumns, room / cell);
+    setGridSize({width, std::min(width, cell)});
 }
 
 void ThumbnailList::resizeEvent(QResizeEvent *event)

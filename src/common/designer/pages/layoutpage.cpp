@@ -35,18 +35,21 @@ public:
         constexpr int radius = 5;
         const bool isEnabled = option.state & QStyle::State_Enabled;
         const bool isChosen = option.state & QStyle::State_Selected;
+        const auto picture = index.data(Qt::DecorationRole).value<QIcon>();
+        const QSize size = picture.isNull() ? option.decorationSize : picture.actualSize(option.decorationSize);
+        const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, option.rect);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         if (isEnabled && (isChosen || option.state & QStyle::State_MouseOver)) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(isChosen ? look::highlight : look::stage);
-            painter->drawRoundedRect(option.rect, radius, radius);
+            painter->drawRoundedRect(place + frame, radius, radius);
         }
-        if (const auto picture = index.data(Qt::DecorationRole).value<QIcon>(); picture.isNull()) {
+        if (picture.isNull()) {
             painter->setPen(look::ink);
             painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
         } else {
-            picture.paint(painter, option.rect - frame, Qt::AlignCenter,
+            picture.paint(painter, place, Qt::AlignCenter,
                           isEnabled ? QIcon::Normal : QIcon::Disabled);
         }
         painter->restore();

@@ -122,7 +122,7 @@ void DesignerWindow::arrange()
         auto *rows = new QVBoxLayout;
         rows->addWidget(ground, 1);
         rows->addWidget(m_tools, 1);
-        columns->addLayout(rows); // wide enough as it is: all further room goes to the pictures
+        columns->addLayout(rows, 4);
     } else {
         m_tools->setMinimumWidth(m_profile.leastToolsWidth.value_or(toolsWidth));
         m_tools->setMaximumWidth(toolsWidth);
