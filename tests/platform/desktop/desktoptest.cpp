@@ -61,6 +61,23 @@ TEST(UserDesktop, EnterTakesThePreselectedAnswer)
     EXPECT_FALSE(answerOfEnter(Message::Buttons::YesNoWithNoPreselected));
 }
 
+TEST(UserDesktop, EveryKindOfMessageShowsAnIconOfItsOwn)
+{
+    using enum Message::Icon;
+    QList<QImage> shown;
+    for (const Message::Icon icon : {Information, Question, Exclamation, Stop}) {
+        QImage picture;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            picture = box->iconPixmap().toImage();
+            box->accept();
+        });
+        desktop().showMessage(nullptr, {"Title", "Text", icon});
+        EXPECT_FALSE(picture.isNull() || shown.contains(picture)) << int(icon);
+        shown << picture;
+    }
+}
+
 TEST(UserDesktop, TheFontChooserStartsOnTheFaceThatIsDrawnAndKeepsItsName)
 {
     for (const auto &[font, drawn] : {std::pair{FontChoice{"Times New Roman", 13}, "Liberation Serif"},
