@@ -36,7 +36,8 @@ public:
         const bool isEnabled = option.state & QStyle::State_Enabled;
         const bool isChosen = option.state & QStyle::State_Selected;
         const auto picture = index.data(Qt::DecorationRole).value<QIcon>();
-        const QSize size = picture.isNull() ? option.decorationSize : picture.actualSize(option.decorationSize);
+        const QSize size =
+            picture.isNull() ? option.decorationSize : picture.actualSize(option.decorationSize);
         const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, option.rect);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
@@ -49,8 +50,7 @@ public:
             painter->setPen(look::ink);
             painter->drawText(option.rect, Qt::AlignCenter, index.data().toString());
         } else {
-            picture.paint(painter, place, Qt::AlignCenter,
-                          isEnabled ? QIcon::Normal : QIcon::Disabled);
+            picture.paint(painter, place, Qt::AlignCenter, isEnabled ? QIcon::Normal : QIcon::Disabled);
         }
         painter->restore();
     }
