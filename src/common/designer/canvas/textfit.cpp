@@ -39,6 +39,15 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
         const QSizeF needed = metrics.size(0, text);
         return needed.width() <= area.width() && needed.height() <= area.height();
     };
+
+    // Every size that is tried loads a font, so a text that is far too large first shrinks in proportion.
+    constexpr int allowanceForHinting = 2;
+    const QSizeF natural = QFontMetricsF(font).size(0, text);
+    const double share = std::min(area.width() / std::max(1.0, natural.width()),
+                                  area.height() / std::max(1.0, natural.height()));
+    const int estimate = std::max(smallestPixelSize, qCeil(font.pixelSize() * share) + allowanceForHinting);
+    font.setPixelSize(std::min(font.pixelSize(), estimate));
+
     font = shrunkUntil(font, fits);
     return {font, {area.width(), QFontMetrics(font).size(0, text).height()}};
 }
