@@ -17,18 +17,14 @@ namespace {
 QMessageBox::Icon boxIcon(Message::Icon icon)
 {
     switch (icon) {
-    case Message::Icon::None:
-        break;
     case Message::Icon::Information:
         return QMessageBox::Information;
-    case Message::Icon::Question:
-        return QMessageBox::Question;
     case Message::Icon::Exclamation:
         return QMessageBox::Warning;
     case Message::Icon::Stop:
         return QMessageBox::Critical;
     }
-    return QMessageBox::NoIcon;
+    Q_UNREACHABLE();
 }
 
 QMessageBox::StandardButtons boxButtons(Message::Buttons buttons)

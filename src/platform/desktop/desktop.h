@@ -12,8 +12,8 @@ class QWidget;
 namespace tovalin {
 
 struct Message {
-    enum class Icon { None, Information, Question, Exclamation, Stop };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoWithNoPreselected };
+    enum class Icon { Information, Exclamation, Stop };
+    enum class Buttons { Ok, OkCancel, YesNoWithNoPreselected };
 
     QString title;
     QString text;

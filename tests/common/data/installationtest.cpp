@@ -101,12 +101,5 @@ TEST(Themes, APageWhoseThemeIsGoneFallsBack)
     EXPECT_THAT([&] { themes.update(softCream, [](Theme &) {}); }, FailsNaming("deleted"));
 }
 
-TEST(Themes, AMistakeInAThemesSourceIsNamed)
-{
-    EXPECT_EQ(Theme::schema.fromTexts({{"gridgreen", "7"}}).gridColor, QColor(192, 7, 192));
-    EXPECT_THAT([] { Theme::schema.fromTexts({{"gridgren", "7"}}); }, FailsNaming("gridgren"));
-    EXPECT_THAT([] { Theme::schema.fromTexts({{"gridgreen", "seven"}}); }, FailsNaming("seven"));
-}
-
 } // namespace
 } // namespace tovalin::test

@@ -65,7 +65,7 @@ TEST(UserDesktop, EveryKindOfMessageShowsAnIconOfItsOwn)
 {
     using enum Message::Icon;
     QList<QImage> shown;
-    for (const Message::Icon icon : {Information, Question, Exclamation, Stop}) {
+    for (const Message::Icon icon : {Information, Exclamation, Stop}) {
         QImage picture;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());

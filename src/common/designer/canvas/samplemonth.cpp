@@ -86,7 +86,7 @@ void SampleMonth::setOnPhoto(bool isOnPhoto)
 
 int SampleMonth::weekCount() const
 {
-    return (m_profile.firstColumn + m_profile.dayCount + daysInWeek - 1) / daysInWeek;
+    return (m_profile.dayCount + daysInWeek - 1) / daysInWeek;
 }
 
 void SampleMonth::paintEvent(QPaintEvent *)
@@ -133,7 +133,7 @@ void SampleMonth::paintDays(QPainter &painter, const QRectF &area) const
     const QString face = m_profile.daysTakeThemeFace ? m_theme.dayNumbers.family() : font().family();
     painter.setFont(boldFont(face, m_profile.week.textSize));
     for (int day = 1; day <= m_profile.dayCount; ++day) {
-        const QRectF cell = cellOf(area, m_profile.firstColumn + day - 1, area.height() / weekCount());
+        const QRectF cell = cellOf(area, day - 1, area.height() / weekCount());
         if (m_profile.hasGrid) {
             painter.setPen(m_theme.gridColor);
             painter.drawRect(cell);

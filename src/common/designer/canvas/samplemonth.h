@@ -17,7 +17,6 @@ struct SampleMonthProfile {
 
     QStringList weekdays; ///< seven
     int dayCount = 7;
-    int firstColumn = 0; ///< of day 1
     Band heading;
     Band weekdayBar;
     Band week;

@@ -12,7 +12,8 @@ namespace tovalin {
 
 /// Steps are in percent of the picture's own size.
 struct ZoomProfile {
-    double coarseStep = 2;
+    static constexpr double coarseStep = 2;
+
     double fineStep = 0.2;
     QString coarseTipSuffix; ///< follows "Zoom In" and "Zoom Out"
     bool fineZoomInActsOnPress = false;
