@@ -3,7 +3,6 @@
 #include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
 #include "common/controls/servicelinks.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "dates/daypicturespage.h"
 #include "dates/daytextspage.h"
 #include "dates/imports.h"

@@ -2,8 +2,8 @@
 
 #include "common/controls/basecontrols.h"
 #include "common/data/calendarstart.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "dates/datelists.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
 
 #include <QGridLayout>
@@ -76,8 +76,7 @@ MonthPage::MonthPage(Installation &installation, QString project)
     : m_installation(installation)
     , m_project(std::move(project))
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins({});
+    QHBoxLayout *row = flushRow(this);
     row->setSpacing(sideGap);
     row->addLayout(makeGrid(), 1);
 
@@ -149,10 +148,8 @@ QPlainTextEdit *MonthPage::addList(const QString &objectName, const QString &tit
 
 void MonthPage::addNote(const QString &text)
 {
-    auto *note = setRole(new QLabel(text), Role::Notice);
-    note->setWordWrap(true);
     m_side->addSpacing(sideGap);
-    m_side->addWidget(note);
+    m_side->addWidget(wrappedLabel(text, Role::Notice));
 }
 
 } // namespace tovalin

@@ -12,6 +12,7 @@
 #include "order/uploadwindow.h"
 #include "platform/core/error.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
 #include "printing/orderfile.h"
@@ -69,9 +70,6 @@ OrderWindow::OrderWindow(Installation &installation, Order order, QList<Tick> ti
     layout->addWidget(createPrices(), 0, 1, 2, 1);
     layout->addLayout(createButtons(), 2, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-
-    for (auto *button : findChildren<QPushButton *>())
-        button->setAutoDefault(false);
 }
 
 QWidget *OrderWindow::createOrderingStep()
@@ -81,8 +79,7 @@ QWidget *OrderWindow::createOrderingStep()
     name->setReadOnly(true);
     name->setFocusPolicy(Qt::ClickFocus);
 
-    auto *order = new QPushButton("Order Online");
-    order->setObjectName("orderOnline");
+    QPushButton *order = pushButton("orderOnline", "Order Online");
     order->setToolTip(m_profile.orderTip);
     onAction(order, &QPushButton::clicked, this, &OrderWindow::orderOnline);
 
@@ -109,8 +106,7 @@ QLayout *OrderWindow::createWallStyleRow()
         layout->addWidget(choice);
     }
 
-    auto *view = new QPushButton("View Layouts");
-    view->setObjectName("viewLayouts");
+    QPushButton *view = pushButton("viewLayouts", "View Layouts");
     onAction(view, &QPushButton::clicked, this, [this] { m_order.viewLayouts(this); });
     layout->addStretch();
     layout->addWidget(view);
@@ -131,9 +127,7 @@ QWidget *OrderWindow::createSendingStep()
     m_busyNote = setRole(new QLabel(m_profile.busyNote), Role::Note);
     m_busyNote->setObjectName("busyNote");
     m_busyNote->setAlignment(Qt::AlignCenter);
-    QSizePolicy keepsItsRoom = m_busyNote->sizePolicy();
-    keepsItsRoom.setRetainSizeWhenHidden(true);
-    m_busyNote->setSizePolicy(keepsItsRoom);
+    keepPlaceWhenHidden(m_busyNote);
     m_busyNote->hide();
 
     const QString purpose = QString("Send your %1 to us for Printing").arg(m_profile.sendingName);

@@ -3,7 +3,6 @@
 #include "common/controls/basecontrols.h"
 #include "common/designer/canvas/stage.h"
 #include "common/designer/pagesession.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/look.h"
 #include "themes/editedtheme.h"

@@ -6,6 +6,7 @@
 #include "common/designer/pages/toolpage.h"
 #include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
 #include "themes/editedtheme.h"
 #include "themes/swatch.h"

@@ -10,6 +10,7 @@
 #include "common/designer/tools/toolbuttons.h"
 #include "common/layouts/pagelayout.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
 
 #include <QButtonGroup>

@@ -6,8 +6,8 @@
 #include "common/data/lengths.h"
 #include "common/designer/canvas/screenpicture.h"
 #include "common/designer/pages/toolpage.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
 #include "platform/imaging/picturefile.h"
 

@@ -1,5 +1,6 @@
 #include "wallcal/walldesigner.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
 #include "common/data/installation.h"
 #include "common/data/placeholders.h"
@@ -10,12 +11,12 @@
 #include "common/designer/pages/datespage.h"
 #include "common/designer/pages/imprintpage.h"
 #include "common/designer/themepage/themepage.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "common/designer/window/designerhead.h"
 #include "common/layouts/datepagelayout.h"
 #include "dates/editdates.h"
 #include "order/approvaldialog.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/desktop.h"
 #include "preview/previews.h"
 #include "themes/themeeditors.h"
@@ -93,8 +94,7 @@ void WallDesigner::addDatePageLayout()
     QPushButton *edit = pushButton("editDatePageLayout", "Edit");
 
     auto *choice = new QWidget;
-    auto *row = new QHBoxLayout(choice);
-    row->setContentsMargins({});
+    QHBoxLayout *row = flushRow(choice);
     for (QAbstractButton *button : QList<QAbstractButton *>{m_datePageLayout, edit}) {
         onAction(button, &QAbstractButton::clicked, this, &WallDesigner::chooseDatePageLayout);
         row->addWidget(button, 0, Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace tovalin {
@@ -75,11 +76,25 @@ void setUpDialog(QDialog &dialog, const QString &objectName, const QString &titl
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
+QLabel *wrappedLabel(const QString &text, Role role)
+{
+    auto *label = setRole(new QLabel(text), role);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton *pushButton(const QString &objectName, const QString &caption)
+{
+    auto *button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    return button;
+}
+
 QPushButton *closeButton(QDialog &dialog, const QString &caption)
 {
-    auto *button = new QPushButton(caption, &dialog);
-    button->setObjectName("close");
-    button->setAutoDefault(false);
+    QPushButton *button = pushButton("close", caption);
+    button->setParent(&dialog);
     QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::close);
     return button;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/desktop/look.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
 class QDialog;
+class QLabel;
 class QPushButton;
 
 namespace tovalin {
@@ -60,6 +63,12 @@ QLineEdit *readOnlyBox(const QString &objectName, const QString &text);
 
 /// Names and titles a dialog, and leaves its title bar only the close box.
 void setUpDialog(QDialog &dialog, const QString &objectName, const QString &title);
+
+/// A label that takes as many lines as its text needs.
+QLabel *wrappedLabel(const QString &text, Role role);
+
+/// A button that Enter does not press unless it is made the default.
+QPushButton *pushButton(const QString &objectName, const QString &caption);
 
 /// A button named "close" that closes the dialog as its close box does. Enter does not press it.
 QPushButton *closeButton(QDialog &dialog, const QString &caption = "Close");

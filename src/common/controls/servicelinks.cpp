@@ -1,5 +1,6 @@
 #include "common/controls/servicelinks.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/data/installation.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/desktop.h"
@@ -23,9 +24,7 @@ void linkToService(QAbstractButton &button, Installation &installation, Site sit
 
 QPushButton *serviceButton(const QString &caption, Installation &installation, Site site, const QString &page)
 {
-    auto *button = new QPushButton(caption);
-    button->setObjectName(page);
-    button->setAutoDefault(false);
+    QPushButton *button = pushButton(page, caption);
     linkToService(*button, installation, site, page);
     return button;
 }

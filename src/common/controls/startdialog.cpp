@@ -3,6 +3,7 @@
 #include "common/controls/basecontrols.h"
 #include "common/data/installation.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
 
 #include <QBoxLayout>
@@ -25,8 +26,7 @@ StartControls::StartControls(const Product &product, CalendarStart start, QWidge
     m_month->setCurrentIndex(start.month - 1);
     m_month->setVisible(hasMonth(product));
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins({});
+    QHBoxLayout *layout = flushRow(this);
     layout->addWidget(m_month, 2);
     layout->addWidget(m_year, 1);
 }

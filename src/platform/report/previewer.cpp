@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/busy.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
@@ -43,8 +44,7 @@ QLabel *readout(const QString &name, const QString &widestText)
 QWidget *sideBySide(std::initializer_list<QWidget *> widgets)
 {
     auto *group = new QWidget;
-    auto *layout = new QHBoxLayout(group);
-    layout->setContentsMargins({});
+    QHBoxLayout *layout = flushRow(group);
     for (QWidget *widget : widgets)
         layout->addWidget(widget);
     return group;
@@ -71,8 +71,7 @@ Previewer::Previewer(QList<Sheet> pages, const QString &title, QWidget *parent)
     m_view->setObjectName("page");
     m_view->setAccessibleName("Page");
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
+    QVBoxLayout *layout = flushColumn(this);
     layout->setSpacing(0);
     layout->addLayout(createToolBar());
     layout->addWidget(m_view);

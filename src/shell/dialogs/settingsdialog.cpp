@@ -15,13 +15,6 @@ namespace {
 
 constexpr QSize windowSize(480, 500);
 
-QLabel *noteLabel(const QString &text)
-{
-    auto *label = setRole(new QLabel(text), Role::Hint);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 SettingsDialog::SettingsDialog(Installation &installation, QWidget *parent)
@@ -60,8 +53,9 @@ QWidget *SettingsDialog::weekdayPages()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(
-        noteLabel("International Customers can modify the names of the week to accomodate their "
-                  "language:  i.e. Monday = Lunes for Spanish"));
+        wrappedLabel("International Customers can modify the names of the week to accomodate their "
+                     "language:  i.e. Monday = Lunes for Spanish",
+                     Role::Hint));
     layout->addWidget(forms, 1);
     return page;
 }
@@ -80,7 +74,7 @@ QWidget *SettingsDialog::namesPage(const QString &key, std::span<const QString> 
         form->addRow(labels[index], box);
     }
     if (!note.isEmpty())
-        form->addRow(noteLabel(note));
+        form->addRow(wrappedLabel(note, Role::Hint));
     return page;
 }
 

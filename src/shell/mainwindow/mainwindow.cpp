@@ -1,10 +1,12 @@
 #include "shell/mainwindow/mainwindow.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/controls/openwindows.h"
 #include "common/controls/picturecontrols.h"
 #include "common/controls/servicelinks.h"
 #include "common/data/projects.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
 #include "shell/dialogs/settingsdialog.h"
@@ -50,8 +52,7 @@ MainWindow::MainWindow(Installation &installation, const ProductTable &products,
     body->setColumnStretch(0, productsShare);
     body->setColumnStretch(1, projectsShare);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
+    QVBoxLayout *layout = flushColumn(this);
     layout->addWidget(banner());
     layout->addLayout(body, 1);
     layout->addLayout(footer());
@@ -124,8 +125,7 @@ QLayout *MainWindow::footer()
 QPushButton *MainWindow::button(const QString &objectName, const QString &caption,
                                 const std::function<void()> &action)
 {
-    auto *button = new QPushButton(caption);
-    button->setObjectName(objectName);
+    QPushButton *button = pushButton(objectName, caption);
     onAction(button, &QPushButton::clicked, this, action);
     return button;
 }

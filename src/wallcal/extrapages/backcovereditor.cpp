@@ -3,8 +3,8 @@
 #include "common/controls/basecontrols.h"
 #include "common/data/lengths.h"
 #include "common/designer/pages/toolpage.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "preview/previews.h"
 #include "wallcal/extrapages/directoryform.h"
 
@@ -36,8 +36,7 @@ QWidget *textForm(PageTextsDialog &dialog)
 QWidget *columnsForm(PageTextsDialog &dialog)
 {
     auto *form = new QWidget;
-    auto *grid = new QGridLayout(form);
-    grid->setContentsMargins({});
+    QGridLayout *grid = flushGrid(form);
     for (int number = 1; QString & text : dialog.texts().backCoverColumns) {
         auto *label = new QLabel(QString("Column %1 Text").arg(number));
         label->setBuddy(dialog.textBox(QString("column%1").arg(number), text));

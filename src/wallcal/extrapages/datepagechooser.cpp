@@ -7,6 +7,7 @@
 #include "common/designer/tools/toolbuttons.h"
 #include "common/layouts/datepagelayout.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -104,8 +105,7 @@ QWidget *DatePageChooser::makePlannerNames()
     auto *panel = new QWidget;
     panel->setObjectName("plannerNames");
     keepPlaceWhenHidden(panel);
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins({});
+    QHBoxLayout *row = flushRow(panel);
     for (int number = 1; QString & name : texts().plannerNames) {
         auto *label = new QLabel(QString("Name %1:").arg(number));
         label->setBuddy(lineBox(QString("name%1").arg(number), name, maxLength::plannerName));

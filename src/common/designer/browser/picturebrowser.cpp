@@ -1,11 +1,13 @@
 #include "common/designer/browser/picturebrowser.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/controls/pictureviewers.h"
 #include "common/controls/servicelinks.h"
 #include "common/data/installation.h"
 #include "common/designer/browser/thumbnaillist.h"
 #include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/busy.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
@@ -47,12 +49,11 @@ PictureBrowser::PictureBrowser(Installation &installation, const BrowserProfile 
     , m_profile(profile)
     , m_project(project)
     , m_list(new ThumbnailList)
-    , m_waitNote(setRole(new QLabel(profile.waitNote), Role::Hint))
+    , m_waitNote(wrappedLabel(profile.waitNote, Role::Hint))
 {
     setObjectName("pictureBrowser");
     m_waitNote->setObjectName("waitNote");
     m_waitNote->setAlignment(Qt::AlignCenter);
-    m_waitNote->setWordWrap(true);
     m_waitNote->hide();
     onAction(m_list, &QListWidget::itemDoubleClicked, this,
              [this](const QListWidgetItem *item) { showEnlargedPicture(this, item->text()); });

@@ -1,7 +1,7 @@
 #include "common/designer/canvas/samplemonth.h"
 
 #include "common/designer/canvas/plate.h"
-#include "common/designer/tools/toolbuttons.h"
+#include "platform/desktop/arranging.h"
 
 #include <QAbstractButton>
 #include <QLabel>

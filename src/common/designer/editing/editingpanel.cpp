@@ -1,5 +1,6 @@
 #include "common/designer/editing/editingpanel.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/designer/editing/slotedit.h"
 #include "common/designer/tools/arrowpad.h"
 #include "common/designer/tools/effectbuttons.h"
@@ -8,6 +9,7 @@
 #include "common/designer/tools/toolbuttons.h"
 #include "common/designer/tools/zoombuttons.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
 
 #include <QBoxLayout>

@@ -4,8 +4,8 @@
 #include "common/designer/editing/editingpanel.h"
 #include "common/designer/tools/framedpicture.h"
 #include "common/designer/tools/pictureview.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 
 #include <QVBoxLayout>
 

@@ -14,6 +14,7 @@
 #include "common/designer/tools/zoombuttons.h"
 #include "platform/core/files.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
 

@@ -1,13 +1,14 @@
 #include "common/designer/pages/imprintpage.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
 #include "common/controls/pictureviewers.h"
 #include "common/data/lengths.h"
 #include "common/designer/canvas/pictureslot.h"
 #include "common/designer/pages/toolpage.h"
 #include "common/designer/pagesession.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "common/designer/pages/toolpage.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/look.h"
 
 #include <QLabel>
@@ -75,9 +75,8 @@ QLabel *pageHeading(const QString &text)
 
 QLabel *pageHint(const QString &objectName, const QString &text)
 {
-    auto *hint = setRole(new QLabel(text), Role::Hint);
+    QLabel *hint = wrappedLabel(text, Role::Hint);
     hint->setObjectName(objectName);
-    hint->setWordWrap(true);
     return hint;
 }
 

@@ -1,5 +1,6 @@
 #include "common/designer/themepage/colorfilter.h"
 
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
 
 #include <QButtonGroup>
@@ -57,8 +58,7 @@ ColorFilter::ColorFilter(const QMap<QString, QString> &captions, int columns, QW
     addButton({}, "All", rainbow());
     reset();
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins({});
+    QGridLayout *grid = flushGrid(this);
     grid->setSpacing(0);
     for (QAbstractButton *button : m_buttons->buttons())
         grid->addWidget(button, grid->count() / columns, grid->count() % columns);

@@ -2,6 +2,7 @@
 
 #include "common/designer/tools/framedpicture.h"
 #include "common/designer/tools/toolbuttons.h"
+#include "platform/desktop/arranging.h"
 
 #include <QGridLayout>
 #include <QToolButton>
@@ -33,9 +34,8 @@ constexpr QSize arrowSize(18, 18);
 
 ArrowPad::ArrowPad(const Installation &installation, const QString &name, int step, int fastStep)
     : m_installation(installation)
-    , m_grid(new QGridLayout(this))
+    , m_grid(flushGrid(this))
 {
-    m_grid->setContentsMargins({});
     m_grid->setSpacing(toolSpacing / 2);
     m_grid->setAlignment(Qt::AlignCenter);
     m_grid->setColumnMinimumWidth(middle.x(), buttonSize.width());

@@ -4,6 +4,7 @@
 #include "common/designer/tools/framedpicture.h"
 #include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/imaging/effects.h"
 
 #include <QGridLayout>
@@ -75,8 +76,7 @@ EffectButtons::EffectButtons(const Installation &installation, FramedPicture &pi
 {
     constexpr int columns = 3;
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins({});
+    QGridLayout *grid = flushGrid(this);
     grid->setSpacing(toolSpacing);
     grid->addWidget(toolHeading("  Effects "), 0, 0, 1, columns);
 

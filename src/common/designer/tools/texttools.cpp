@@ -1,9 +1,11 @@
 #include "common/designer/tools/texttools.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/designer/tools/arrowpad.h"
 #include "common/designer/tools/framedpicture.h"
 #include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
 
@@ -35,9 +37,6 @@ TextTools::TextTools(const Installation &installation, FramedPicture &picture, c
     m_text->setFixedHeight(textBoxHeight);
     setFocusProxy(m_text);
 
-    auto *hint = setRole(new QLabel(profile.hint), Role::Hint);
-    hint->setWordWrap(true);
-
     auto *arrows = new ArrowPad(installation, "text", step, profile.hasFastMoves ? fastStep : 0);
     onAction(arrows, &ArrowPad::moved, this, &TextTools::moveBox);
 
@@ -45,7 +44,7 @@ TextTools::TextTools(const Installation &installation, FramedPicture &picture, c
     if (!profile.heading.isEmpty())
         column->addWidget(toolHeading(profile.heading));
     column->addWidget(m_text);
-    column->addWidget(hint);
+    column->addWidget(wrappedLabel(profile.hint, Role::Hint));
     column->addLayout(
         buttonRow({button({"textColour", "Color", "fontcolor.bmp"}, [this] { chooseColour(); }),
                    button({"textFont", "Font & Size", "fontsize.bmp"}, [this] { chooseFont(); })}));

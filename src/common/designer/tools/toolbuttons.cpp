@@ -1,11 +1,11 @@
 #include "common/designer/tools/toolbuttons.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
 #include "platform/desktop/look.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QToolButton>
 
 namespace tovalin {
@@ -30,14 +30,6 @@ QToolButton *toolButton(const Installation &installation, const ToolFace &face)
     return button;
 }
 
-QPushButton *pushButton(const QString &name, const QString &caption)
-{
-    auto *button = new QPushButton(caption);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLayout *buttonRow(const QList<QWidget *> &buttons)
 {
     auto *row = new QHBoxLayout;
@@ -45,20 +37,6 @@ QLayout *buttonRow(const QList<QWidget *> &buttons)
     for (QWidget *button : buttons)
         row->addWidget(button, 1);
     return row;
-}
-
-QVBoxLayout *flushColumn(QWidget *owner)
-{
-    auto *column = new QVBoxLayout(owner);
-    column->setContentsMargins({});
-    return column;
-}
-
-void keepPlaceWhenHidden(QWidget *widget)
-{
-    QSizePolicy policy = widget->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    widget->setSizePolicy(policy);
 }
 
 QLabel *toolHeading(const QString &text)
@@ -70,10 +48,9 @@ QLabel *toolHeading(const QString &text)
 
 QLabel *zoomNotice()
 {
-    auto *notice = setRole(new QLabel("Must Zoom In Image before you can Save"), Role::Alert);
+    QLabel *notice = wrappedLabel("Must Zoom In Image before you can Save", Role::Alert);
     notice->setObjectName("zoomNotice");
     notice->setAlignment(Qt::AlignCenter);
-    notice->setWordWrap(true);
     return notice;
 }
 

@@ -5,9 +5,7 @@
 
 class QLabel;
 class QLayout;
-class QPushButton;
 class QToolButton;
-class QVBoxLayout;
 class QWidget;
 
 namespace tovalin {
@@ -27,17 +25,8 @@ struct ToolFace {
 /// A button of the picture tools, as wide as its place allows.
 QToolButton *toolButton(const Installation &installation, const ToolFace &face);
 
-/// A button that Enter does not press unless it is made the default.
-QPushButton *pushButton(const QString &name, const QString &caption);
-
 /// Buttons side by side, sharing the width.
 QLayout *buttonRow(const QList<QWidget *> &buttons);
-
-/// Gives `owner` a column without margins.
-QVBoxLayout *flushColumn(QWidget *owner);
-
-/// So that nothing moves from under the mouse when the widget comes and goes.
-void keepPlaceWhenHidden(QWidget *widget);
 
 /// A label over a group of tools.
 QLabel *toolHeading(const QString &text);

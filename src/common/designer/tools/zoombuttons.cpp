@@ -3,6 +3,7 @@
 #include "common/designer/editing/editingprofile.h"
 #include "common/designer/tools/framedpicture.h"
 #include "common/designer/tools/toolbuttons.h"
+#include "platform/desktop/arranging.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -37,8 +38,7 @@ public:
 
 ZoomButtons::ZoomButtons(const Installation &installation, FramedPicture &picture, const ZoomProfile &profile)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins({});
+    QHBoxLayout *row = flushRow(this);
     row->setSpacing(toolSpacing);
 
     const auto add = [&](const ToolFace &face, double step, bool onPress = false) {

@@ -1,8 +1,8 @@
 #include "common/designer/window/designerhead.h"
 
+#include "common/controls/basecontrols.h"
 #include "common/controls/startdialog.h"
 #include "common/designer/pagesession.h"
-#include "common/designer/tools/toolbuttons.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/look.h"
 

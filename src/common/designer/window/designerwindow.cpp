@@ -10,6 +10,7 @@
 #include "common/designer/window/designerhead.h"
 #include "common/layouts/pagelayout.h"
 #include "platform/desktop/actions.h"
+#include "platform/desktop/arranging.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
 
@@ -37,20 +38,6 @@ constexpr int leastPicturesWidth = 226;
 QSpacerItem *gutter()
 {
     return new QSpacerItem(roomyGap - gap, 0, QSizePolicy::Maximum);
-}
-
-/// Has the Tab key lead through these parts of the window in turn, whenever their controls were added.
-void setTabOrderOf(const QWidget &window, const QList<QWidget *> &parts)
-{
-    QList<QWidget *> stops;
-    for (const QWidget *part : parts) {
-        for (QWidget *next = window.nextInFocusChain(); next != &window; next = next->nextInFocusChain()) {
-            if (part->isAncestorOf(next) && next->focusPolicy() & Qt::TabFocus && !next->focusProxy())
-                stops << next;
-        }
-    }
-    for (qsizetype stop = 1; stop < stops.size(); ++stop)
-        QWidget::setTabOrder(stops[stop - 1], stops[stop]);
 }
 
 } // namespace
@@ -110,8 +97,7 @@ DesignerWindow::~DesignerWindow()
 void DesignerWindow::arrange()
 {
     auto *ground = setRole(new QFrame, Role::Stage);
-    auto *tabsAndStage = new QVBoxLayout(ground);
-    tabsAndStage->setContentsMargins({});
+    QVBoxLayout *tabsAndStage = flushColumn(ground);
     tabsAndStage->setSpacing(0);
     tabsAndStage->addWidget(m_pageTabs);
     tabsAndStage->addWidget(m_stage, 1);
