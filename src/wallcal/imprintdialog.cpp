@@ -3,17 +3,17 @@
 #include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
 #include "common/data/installation.h"
-#include "common/data/lengths.h"
 #include "common/designer/canvas/screenpicture.h"
+#include "common/designer/pages/imprintlines.h"
 #include "common/designer/pages/toolpage.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
 #include "platform/imaging/picturefile.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QDropEvent>
-#include <QFormLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -135,21 +135,9 @@ QLayout *ImprintDialog::makeOptions()
 QWidget *ImprintDialog::makeLinesAndLogo()
 {
     constexpr int lineWidth = 260;
-    auto *lines = new QFormLayout;
-    for (size_t index = 0; index < Imprint().lines.size(); ++index) {
-        auto *box = new QLineEdit;
-        box->setObjectName(QString("line%1").arg(index + 1));
-        box->setMaxLength(maxLength::imprintLine);
-        box->setMinimumWidth(lineWidth);
-        onAction(box, &QLineEdit::textEdited, this, [this, index](const QString &text) {
-            m_session.change([&](Page &page) { page.imprint.lines.at(index) = text; });
-        });
-        lines->addRow(QString("Line %1:").arg(index + 1), box);
-        m_lines << box;
-    }
 
     auto *row = new QHBoxLayout;
-    row->addLayout(lines, 1);
+    row->addWidget(new ImprintLines(m_session, "line", lineWidth), 1);
     row->addLayout(makePictureArea("logo", squareArea, R"(Optional Logo - Best Size 1"x1" at 100dpi)"));
     return titledCard("  Imprint Text and Optional Logo  ", row);
 }
@@ -186,9 +174,6 @@ QLayout *ImprintDialog::makePictureArea(const QString &name, QSize size, const Q
 void ImprintDialog::selectMonth(int month)
 {
     m_session.turnTo(month);
-    const Imprint imprint = m_session.page().imprint;
-    for (qsizetype index = 0; index < m_lines.size(); ++index)
-        m_lines[index]->setText(imprint.lines.at(index));
     showLogo();
 }
 

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class QLineEdit;
 class QTabBar;
 
 namespace tovalin {
@@ -31,7 +30,6 @@ private:
 
     PageSession m_session;
     QTabBar *m_months;
-    QList<QLineEdit *> m_lines;
     QList<PictureLabel *> m_pictures;
 };
 

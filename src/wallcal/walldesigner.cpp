@@ -2,6 +2,7 @@
 
 #include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
+#include "common/controls/startdialog.h"
 #include "common/data/installation.h"
 #include "common/data/placeholders.h"
 #include "common/designer/canvas/samplemonth.h"
@@ -147,22 +148,10 @@ void WallDesigner::pageEntered()
         m_imprint->lowerKind();
 }
 
-/// Warns of a start that lies in the past.
 void WallDesigner::opened()
 {
-    const CalendarStart start = session().page().start;
-    const QDate today = desktop().today();
-    if (start.year < today.year()) {
-        desktop().showMessage(this,
-                              {"Check starting year",
-                               "Your calendar's starting year is earlier than the current year. You may "
-                               "want to choose a different starting year."});
-    } else if (start.year == today.year() && start.month < today.month()) {
-        desktop().showMessage(this,
-                              {"Check starting month",
-                               "The first month(s) of your calendar have elapsed. You may want to choose a "
-                               "different starting month."});
-    }
+    if (const auto warning = pastStartWarning(session().product(), session().page().start))
+        desktop().showMessage(this, *warning);
 }
 
 void WallDesigner::editTheme(ThemeId theme, bool isNew)

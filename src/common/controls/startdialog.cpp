@@ -41,6 +41,21 @@ CalendarStart StartControls::start() const
     return {m_month->currentIndex() + 1, m_year->value()};
 }
 
+std::optional<Message> pastStartWarning(const Product &product, CalendarStart start)
+{
+    const QDate today = desktop().today();
+    if (start.year < today.year()) {
+        return Message{"Check starting year",
+                       "Your calendar's starting year is earlier than the current year. "
+                       "You may want to choose a different starting year."};
+    }
+    if (StartControls::hasMonth(product) && start.year == today.year() && start.month < today.month()) {
+        return Message{"Check starting month", "The first month(s) of your calendar have elapsed. "
+                                               "You may want to choose a different starting month."};
+    }
+    return std::nullopt;
+}
+
 CalendarStart editCalendarStart(QWidget *parent, Installation &installation, const Product &product,
                                 const QString &project, CalendarStart current)
 {

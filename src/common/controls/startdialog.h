@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/data/calendarstart.h"
+#include "platform/desktop/desktop.h"
 
 #include <QWidget>
 
@@ -28,6 +29,9 @@ private:
     QComboBox *m_month;
     QSpinBox *m_year;
 };
+
+/// What to tell a user whose calendar begins in the past. One without a start month goes by its year.
+std::optional<Message> pastStartWarning(const Product &product, CalendarStart start);
 
 /// Runs the modal dialog whose "Close" writes a new start into every page of a calendar.
 /// Returns the start that the project has afterwards.

@@ -32,22 +32,12 @@ public:
 
     bool confirm(QWidget *window) const override
     {
-        const auto goOnAnyway = [window](const QString &title, const QString &warning) {
-            return desktop().showMessage(window, {title, warning + R"( Click "OK" to continue anyway.)",
-                                                  Message::Icon::Information, Message::Buttons::OkCancel});
-        };
-        const QDate today = desktop().today();
-        const CalendarStart start = m_controls->start();
-        if (start.year < today.year()) {
-            return goOnAnyway("Check starting year",
-                              "Your calendar's starting year is earlier than the current year. "
-                              "You may want to choose a different starting year.");
-        }
-        if (StartControls::hasMonth(m_product) && start.year == today.year() && start.month < today.month()) {
-            return goOnAnyway("Check starting month", "The first month(s) of your calendar have elapsed. "
-                                                      "You may want to choose a different starting month.");
-        }
-        return true;
+        std::optional<Message> warning = pastStartWarning(m_product, m_controls->start());
+        if (!warning)
+            return true;
+        warning->text += R"( Click "OK" to continue anyway.)";
+        warning->buttons = Message::Buttons::OkCancel;
+        return desktop().showMessage(window, *warning);
     }
 
     void applyTo(Page &model) const override { model.start = m_controls->start(); }

@@ -3,8 +3,8 @@
 #include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
 #include "common/controls/pictureviewers.h"
-#include "common/data/lengths.h"
 #include "common/designer/canvas/pictureslot.h"
+#include "common/designer/pages/imprintlines.h"
 #include "common/designer/pages/toolpage.h"
 #include "common/designer/pagesession.h"
 #include "platform/desktop/actions.h"
@@ -12,9 +12,8 @@
 #include "platform/desktop/look.h"
 
 #include <QButtonGroup>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -46,13 +45,13 @@ ImprintPage::ImprintPage(PageSession &session, const ImprintPageProfile &profile
     : QWidget(parent)
     , m_session(session)
     , m_kinds(new QButtonGroup(this))
-    , m_lineForm(makeLines())
+    , m_lines(new ImprintLines(session, "imprintLine"))
     , m_slot(new PictureSlot(session.installation(), "imprintSlot", "Imprint picture"))
 {
     QVBoxLayout *column = pageColumn(this);
     column->addLayout(makeKinds());
     column->addSpacing(groupGap);
-    column->addWidget(m_lineForm);
+    column->addWidget(m_lines);
     column->addWidget(m_slot, 0, Qt::AlignHCenter);
     if (profile.hasApplyToAll) {
         QPushButton *button = pushButton("applyImprintToAll", "Apply To All");
@@ -78,24 +77,6 @@ QLayout *ImprintPage::makeKinds()
     }
     onAction(m_kinds, &QButtonGroup::idClicked, this, &ImprintPage::chooseKind);
     return grid;
-}
-
-QWidget *ImprintPage::makeLines()
-{
-    auto *lines = new QWidget;
-    auto *form = new QFormLayout(lines);
-    form->setContentsMargins({});
-    for (size_t index = 0; index < Imprint().lines.size(); ++index) {
-        auto *box = new QLineEdit;
-        box->setObjectName(QString("imprintLine%1").arg(index + 1));
-        box->setMaxLength(maxLength::imprintLine);
-        onAction(box, &QLineEdit::textEdited, this, [this, index](const QString &text) {
-            m_session.change([&](Page &page) { page.imprint.lines.at(index) = text; });
-        });
-        form->addRow(QString("Line %1:").arg(index + 1), box);
-        m_lines << box;
-    }
-    return lines;
 }
 
 QWidget *ImprintPage::makeSample(const ImprintPageProfile &profile)
@@ -125,13 +106,7 @@ void ImprintPage::showImprint()
     if (QAbstractButton *option = m_kinds->button(int(imprint.kind)))
         option->setChecked(true);
 
-    for (size_t index = 0; QLineEdit * box : std::as_const(m_lines)) {
-        // The table drops trailing blanks, which must not vanish from under the user's fingers.
-        const QString &line = imprint.lines.at(index++);
-        if (box->text().trimmed() != line.trimmed())
-            box->setText(line);
-    }
-    m_lineForm->setVisible(imprint.usesText());
+    m_lines->setVisible(imprint.usesText());
 
     m_slot->setFixedSize(imprint.kind == Kind::Picture ? bandSlot : squareSlot);
     m_slot->setPicture(imprint.picture);

@@ -4,7 +4,6 @@
 
 class QButtonGroup;
 class QLayout;
-class QLineEdit;
 
 namespace tovalin {
 
@@ -37,7 +36,6 @@ Q_SIGNALS:
 
 private:
     QLayout *makeKinds();
-    QWidget *makeLines();
     QWidget *makeSample(const ImprintPageProfile &profile);
     void showImprint();
     void chooseKind(int kind);
@@ -45,8 +43,7 @@ private:
 
     PageSession &m_session;
     QButtonGroup *m_kinds;
-    QList<QLineEdit *> m_lines;
-    QWidget *m_lineForm;
+    QWidget *m_lines;
     PictureSlot *m_slot;
 };
 

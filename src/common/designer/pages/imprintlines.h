@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace tovalin {
+
+class PageSession;
+
+/// The four lines of the imprint of the session's page, stored as they are typed.
+class ImprintLines : public QWidget
+{
+public:
+    /// The boxes are called `key` and a number from 1.
+    ImprintLines(PageSession &session, const QString &key, int leastBoxWidth = 0, QWidget *parent = nullptr);
+
+private:
+    void showLines();
+
+    PageSession &m_session;
+    QList<QLineEdit *> m_boxes;
+};
+
+} // namespace tovalin
