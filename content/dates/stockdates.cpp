@@ -20,14 +20,12 @@ int numberOr(const CsvRow &rule, const QString &column, int fallback)
 
 QDate onWeekday(const CsvRow &rule, QDate day)
 {
-    static const QStringList weekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                      "Thursday", "Friday", "Saturday"};
     if (rule.text("weekday").isEmpty())
         return day;
-    const qsizetype weekday = weekdays.indexOf(rule.text("weekday"));
+    const qsizetype weekday = englishWeekdayNames().indexOf(rule.text("weekday"));
     if (weekday < 0)
         rule.refuse("weekday");
-    return day.addDays((weekday + 7 - day.dayOfWeek()) % 7);
+    return day.addDays((weekday + daysPerWeek - day.dayOfWeek()) % daysPerWeek);
 }
 
 QList<QDate> daysOf(const CsvRow &rule, int year)

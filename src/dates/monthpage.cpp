@@ -15,7 +15,6 @@ namespace tovalin {
 
 namespace {
 
-constexpr std::array weekdays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr int cellGap = 3;
 constexpr int sideGap = 12;
 constexpr int sideWidth = 204;
@@ -92,14 +91,14 @@ QLayout *MonthPage::makeGrid()
 {
     auto *grid = new QGridLayout;
     grid->setSpacing(cellGap);
-    for (int column = 0; column < DayGrid::daysPerWeek; ++column) {
-        grid->addWidget(new QLabel(weekdays.at(column)), 0, column, Qt::AlignCenter);
+    for (int column = 0; column < daysPerWeek; ++column) {
+        grid->addWidget(new QLabel(englishWeekdayNames().at(column)), 0, column, Qt::AlignCenter);
         grid->setColumnStretch(column, 1);
     }
     for (int index = 0; index < DayGrid::cellCount; ++index) {
-        const int row = 1 + index / DayGrid::daysPerWeek;
+        const int row = 1 + index / daysPerWeek;
         m_cells << new Cell(index + 1);
-        grid->addWidget(m_cells.last(), row, index % DayGrid::daysPerWeek);
+        grid->addWidget(m_cells.last(), row, index % daysPerWeek);
         grid->setRowStretch(row, 1);
     }
     return grid;

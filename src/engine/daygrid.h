@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/data/calendarstart.h"
+
 #include <QDate>
 #include <QStringList>
 
@@ -11,7 +13,6 @@ class DayGrid
 public:
     /// No day ever reaches the last cell.
     static constexpr int cellCount = 38;
-    static constexpr int daysPerWeek = 7;
 
     /// `month` is 1 to 12.
     DayGrid(int year, int month);
@@ -35,7 +36,5 @@ private:
 
     QDate m_first;
 };
-
-inline constexpr int monthsPerYear = 12;
 
 } // namespace tovalin

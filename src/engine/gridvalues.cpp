@@ -26,7 +26,7 @@ void setSmallMonth(PageValues &values, const QString &nameValue, const QString &
     values.set(nameValue, month.name);
     int cell = 0;
     for (int week = 1; week <= weeksPerSmallMonth; ++week) {
-        for (int weekday = 1; weekday <= DayGrid::daysPerWeek; ++weekday)
+        for (int weekday = 1; weekday <= daysPerWeek; ++weekday)
             values.set(cellPrefix + QString("w%1s%2").arg(week).arg(weekday), month.cells.value(cell++));
     }
 }

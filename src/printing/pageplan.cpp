@@ -2,6 +2,7 @@
 
 #include "common/data/installation.h"
 #include "common/data/placeholders.h"
+#include "engine/rowvalues.h"
 
 namespace tovalin {
 
@@ -15,7 +16,7 @@ Sheet runLayout(Installation &installation, const PagePlan &plan)
         return holdsPicture(picture) ? folders.resolve(picture) : QString();
     });
     if (plan.styling) {
-        sheet.values.setRow(Theme::schema.table, Theme::schema.values(plan.styling->theme));
+        setRow(sheet.values, Theme::schema, plan.styling->theme);
         restyle(sheet.layout, *plan.styling);
         if (sheet.layout != stored)
             writeLayout(path, sheet.layout);

@@ -2,6 +2,7 @@
 
 #include "common/data/installation.h"
 #include "common/data/projectfiles.h"
+#include "engine/rowvalues.h"
 #include "platform/report/pageimage.h"
 #include "printing/papers.h"
 #include "printing/products/planner.h"
@@ -29,7 +30,7 @@ QString unusedPicture(const Installation &installation, const QString &themeName
 QString writeThemePicture(Installation &installation, const Theme &theme)
 {
     PagePlan plan = blankPlan(installation, "themejpg", paper::ofTheLayout);
-    plan.values.setRow(Theme::schema.table, Theme::schema.values(theme));
+    setRow(plan.values, Theme::schema, theme);
 
     QString picture = unusedPicture(installation, theme.name.trimmed());
     savePageAsJpeg(installation.resolve(picture), runLayout(installation, plan), letterAt300Dpi, bestQuality);

@@ -20,7 +20,7 @@ constexpr QMargins datePageMargins(16, 14, 16, 0);
 
 SampleMonthProfile dateStrip()
 {
-    return {.weekdays = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+    return {.weekdays = englishWeekdayNames(),
             .heading = {.height = 40, .textSize = 24},
             .weekdayBar = {.height = 20, .textSize = 10},
             .week = {.height = 46, .textSize = 12},

@@ -7,6 +7,7 @@
 #include "content/layouts/pictures/sketch.h"
 #include "engine/daygrid.h"
 #include "engine/gridvalues.h"
+#include "engine/rowvalues.h"
 #include "platform/report/pageimage.h"
 #include "platform/report/sheet.h"
 
@@ -15,12 +16,6 @@
 namespace tovalin::content {
 
 namespace {
-
-template <typename Row>
-void setRow(PageValues &values, const Schema<Row> &schema, const Row &row)
-{
-    values.setRow(schema.table, schema.values(row));
-}
 
 PageValues sampleValues()
 {

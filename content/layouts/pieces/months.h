@@ -6,7 +6,6 @@
 
 namespace tovalin::content {
 
-inline constexpr int daysPerWeek = DayGrid::daysPerWeek;
 inline constexpr int weeksPerMonth = 6;
 /// The last cell of a month's grid that can hold a day, counted from 1.
 inline constexpr int lastDayCell = DayGrid::cellCount - 1;

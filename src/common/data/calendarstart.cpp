@@ -2,8 +2,11 @@
 
 namespace tovalin {
 
-namespace {
-constexpr int monthsPerYear = 12;
+const QStringList &englishWeekdayNames()
+{
+    static const QStringList names{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                   "Thursday", "Friday", "Saturday"};
+    return names;
 }
 
 const QStringList &englishMonthNames()

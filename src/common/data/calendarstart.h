@@ -5,6 +5,12 @@
 
 namespace tovalin {
 
+inline constexpr int daysPerWeek = 7;
+inline constexpr int monthsPerYear = 12;
+
+/// "Sunday" to "Saturday", as a month's grid runs. Printed names are in PageTexts.
+const QStringList &englishWeekdayNames();
+
 /// "January" to "December", as the tables store a start month. Printed names are in MonthNames.
 const QStringList &englishMonthNames();
 

@@ -4,6 +4,7 @@
 #include "common/data/placeholders.h"
 #include "common/layouts/pagelayout.h"
 #include "engine/gridvalues.h"
+#include "engine/rowvalues.h"
 #include "platform/core/error.h"
 #include "platform/desktop/desktop.h"
 
@@ -11,21 +12,11 @@
 
 namespace tovalin {
 
-namespace {
-
-template <typename Row>
-void addRow(PagePlan &plan, const Schema<Row> &schema, const Row &row)
-{
-    plan.values.setRow(schema.table, schema.values(row));
-}
-
-} // namespace
-
 PagePlan blankPlan(Installation &installation, const QString &layout, QSizeF paper)
 {
     PagePlan plan{.layout = layout, .paper = paper};
-    addRow(plan, PageTexts::schema, installation.pageTexts().get());
-    addRow(plan, MonthNames::schema, installation.monthNames().get());
+    setRow(plan.values, PageTexts::schema, installation.pageTexts().get());
+    setRow(plan.values, MonthNames::schema, installation.monthNames().get());
     for (const char *mark : {"punchdots", "coverdots", "datedots"})
         plan.values.set(mark, false);
     plan.values.set("watermarktext", QString());
@@ -83,7 +74,7 @@ PagePlan Planner::plain(const QString &layout, QSizeF paper) const
 PagePlan Planner::showing(const Page &page, const QString &layout, QSizeF paper) const
 {
     PagePlan plan = plain(layout, paper);
-    addRow(plan, m_product.schema, page);
+    setRow(plan.values, m_product.schema, page);
     return plan;
 }
 
@@ -104,7 +95,7 @@ void Planner::addMonth(PagePlan &plan, const Page &page, CellTexts (*compose)(co
         plan.values.set("startyear", page.start.year);
         plan.values.set("holidays", QString());
         clearCommonDays(plan.values);
-        addRow(plan, DayCells::schema, DayCells());
+        setRow(plan.values, DayCells::schema, DayCells());
         return;
     }
 
@@ -114,7 +105,7 @@ void Planner::addMonth(PagePlan &plan, const Page &page, CellTexts (*compose)(co
     plan.values.set("holidays", month.holidayList);
     plan.values.setArray("holidaymark", holidayMarks(month, m_installation.pageTexts().get().holidaySymbol));
     loadCommonDays(plan.values, month.grid);
-    addRow(plan, DayCells::schema, storeDayCells(compose(month)));
+    setRow(plan.values, DayCells::schema, storeDayCells(compose(month)));
 }
 
 void Planner::addYear(PagePlan &plan, int year)

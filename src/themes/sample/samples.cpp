@@ -1,5 +1,6 @@
 #include "themes/sample/samples.h"
 
+#include "common/data/calendarstart.h"
 #include "platform/desktop/desktop.h"
 #include "themes/sample/samplepainter.h"
 
@@ -7,14 +8,13 @@ namespace tovalin::samples {
 
 namespace {
 
-constexpr int daysInWeek = 7;
 constexpr int weeks = 5;
 constexpr int daysInMonth = 30;
 constexpr int columnOfFirstDay = 2;
 
 constexpr QSize letterPage(420, 325);
 constexpr QSize dayCell(56, 38);
-constexpr QRect monthHeading(14, 8, daysInWeek *dayCell.width(), 38);
+constexpr QRect monthHeading(14, 8, daysPerWeek *dayCell.width(), 38);
 constexpr QRect weekdayBar(14, 48, monthHeading.width(), 19);
 constexpr QRect dayGrid(14, 67, monthHeading.width(), weeks *dayCell.height());
 constexpr QRect footer(14, 257, monthHeading.width(), 54);
@@ -45,7 +45,7 @@ void drawWeekdays(SamplePainter &sample)
 
 void drawGrid(SamplePainter &sample)
 {
-    for (int column = 0; column <= daysInWeek; ++column)
+    for (int column = 0; column <= daysPerWeek; ++column)
         sample.gridLine({dayGrid.left() + column * dayCell.width(), dayGrid.top(), 1, dayGrid.height() + 1});
     for (int week = 0; week <= weeks; ++week)
         sample.gridLine({dayGrid.left(), dayGrid.top() + week * dayCell.height(), dayGrid.width(), 1});
@@ -55,7 +55,7 @@ void drawDays(SamplePainter &sample)
 {
     constexpr QMargins padding(5, 4, 5, 4);
     for (int day = 1; day <= daysInMonth; ++day) {
-        const auto [week, column] = std::div(columnOfFirstDay + day - 1, daysInWeek);
+        const auto [week, column] = std::div(columnOfFirstDay + day - 1, daysPerWeek);
         const QRect cell(dayGrid.topLeft() + QPoint(column * dayCell.width(), week * dayCell.height()),
                          dayCell);
         sample.text(QString::number(day), {&Theme::dayNumbers, 12, Qt::AlignLeft | Qt::AlignTop},

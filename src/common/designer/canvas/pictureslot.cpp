@@ -15,7 +15,6 @@ namespace tovalin {
 
 namespace {
 
-constexpr QColor emptyColor(225, 225, 225);
 constexpr QColor outlineColor(0, 0, 0, 70);
 constexpr int markWidth = 3;
 

@@ -14,6 +14,9 @@ class PictureSlot : public QAbstractButton
     Q_OBJECT
 
 public:
+    /// Shows where no picture is.
+    static constexpr QColor emptyColor{225, 225, 225};
+
     PictureSlot(const Installation &installation, const QString &objectName, const QString &spokenName,
                 QWidget *parent = nullptr);
 

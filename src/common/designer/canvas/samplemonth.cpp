@@ -1,5 +1,6 @@
 #include "common/designer/canvas/samplemonth.h"
 
+#include "common/data/calendarstart.h"
 #include "common/designer/canvas/plate.h"
 #include "platform/desktop/arranging.h"
 
@@ -11,8 +12,6 @@
 namespace tovalin {
 
 namespace {
-
-constexpr int daysInWeek = 7;
 
 /// Takes the clicks on what its parent paints beneath it.
 class ClearButton : public QAbstractButton
@@ -30,9 +29,9 @@ QFont boldFont(const QString &face, int pixelSize)
 
 QRectF cellOf(const QRectF &area, int position, qreal height)
 {
-    const qreal width = area.width() / daysInWeek;
-    const int row = position / daysInWeek;
-    return {area.left() + position % daysInWeek * width, area.top() + row * height, width, height};
+    const qreal width = area.width() / daysPerWeek;
+    const int row = position / daysPerWeek;
+    return {area.left() + position % daysPerWeek * width, area.top() + row * height, width, height};
 }
 
 } // namespace
@@ -86,7 +85,7 @@ void SampleMonth::setOnPhoto(bool isOnPhoto)
 
 int SampleMonth::weekCount() const
 {
-    return (m_profile.dayCount + daysInWeek - 1) / daysInWeek;
+    return (m_profile.dayCount + daysPerWeek - 1) / daysPerWeek;
 }
 
 void SampleMonth::paintEvent(QPaintEvent *)
@@ -117,7 +116,7 @@ void SampleMonth::paintWeekdays(QPainter &painter, const QRectF &bar) const
     }
     painter.setPen(m_theme.weekdays.color);
     painter.setFont(boldFont(m_theme.weekdays.family(), m_profile.weekdayBar.textSize));
-    for (int column = 0; column < daysInWeek; ++column)
+    for (int column = 0; column < daysPerWeek; ++column)
         painter.drawText(cellOf(bar, column, bar.height()), Qt::AlignCenter, m_profile.weekdays.at(column));
 }
 

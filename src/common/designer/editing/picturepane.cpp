@@ -1,6 +1,7 @@
 #include "common/designer/editing/picturepane.h"
 
 #include "common/designer/browser/picturebrowser.h"
+#include "common/designer/canvas/pictureslot.h"
 #include "common/designer/editing/editingpanel.h"
 #include "common/designer/tools/framedpicture.h"
 #include "common/designer/tools/pictureview.h"
@@ -10,12 +11,6 @@
 #include <QVBoxLayout>
 
 namespace tovalin {
-
-namespace {
-
-constexpr QColor slotBackground(225, 225, 225);
-
-} // namespace
 
 PicturePane::PicturePane(Installation &installation, const QString &project, const PictureProfile &profile,
                          QWidget *parent)
@@ -64,7 +59,7 @@ void PicturePane::edit(QWidget *place, const EditedSlot &slot, const QString &so
     edit->openIn(*m_picture);
     m_edit = std::move(edit);
 
-    m_view = new PictureView(*m_picture, slotBackground, place);
+    m_view = new PictureView(*m_picture, PictureSlot::emptyColor, place);
     m_view->show();
     m_browser->showList(false);
     m_panel->open();
