@@ -59,7 +59,7 @@ public:
     {
         test::ScriptedDesktop desktop;
         removeFile(orderFile());
-        askForApproval(*m_installation, {m_kind, name}, nullptr);
+        askForApproval(nullptr, *m_installation, {m_kind, name});
         test::click(*test::shownWindow("approval"), "I Agree");
         const double milliseconds = timed([] { test::click(*test::shownWindow("upload2"), "Send"); })();
         requireOrderFile(desktop.takeMessageTexts().join('\n'));

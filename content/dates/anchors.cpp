@@ -25,23 +25,23 @@ QDate easter(int year)
 /// where the year would begin on a Sunday, Wednesday or Friday.
 qint64 daysToNewYearMoon(qint64 hebrewYear)
 {
-    constexpr qint64 PartsInDay = 25920;
-    constexpr qint64 PartsInMonth = 29 * PartsInDay + 13753;
-    constexpr qint64 FirstMoonPart = 12084;
+    constexpr qint64 partsInDay = 25920;
+    constexpr qint64 partsInMonth = 29 * partsInDay + 13753;
+    constexpr qint64 firstMoonPart = 12084;
     const qint64 months = (235 * hebrewYear - 234) / 19;
-    const qint64 days = (FirstMoonPart + months * PartsInMonth) / PartsInDay;
+    const qint64 days = (firstMoonPart + months * partsInMonth) / partsInDay;
     return 3 * (days + 1) % 7 < 3 ? days + 1 : days;
 }
 
 /// Two further delays keep the lengths of the neighbouring years within their bounds.
 QDate roshHashanah(int year)
 {
-    constexpr qint64 EpochJulianDay = 347998;
+    constexpr qint64 epochJulianDay = 347998;
     const int hebrewYear = year + 3761;
     const qint64 days = daysToNewYearMoon(hebrewYear);
     if (daysToNewYearMoon(hebrewYear + 1) - days == 356)
-        return QDate::fromJulianDay(EpochJulianDay + days + 2);
-    return QDate::fromJulianDay(EpochJulianDay + days
+        return QDate::fromJulianDay(epochJulianDay + days + 2);
+    return QDate::fromJulianDay(epochJulianDay + days
                                 + (days - daysToNewYearMoon(hebrewYear - 1) == 382 ? 1 : 0));
 }
 

@@ -22,13 +22,13 @@ double cosine(double degrees)
 /// The civil day of a Julian date in dynamical time, which runs about 70 seconds ahead of the clock.
 QDate easternDay(double julianDate)
 {
-    constexpr double UnixEpoch = 2440587.5;
-    constexpr int SecondsInDay = 86400;
-    constexpr int ClockLag = 70;
+    constexpr double unixEpoch = 2440587.5;
+    constexpr int secondsInDay = 86400;
+    constexpr int clockLag = 70;
     static const QTimeZone eastern("America/New_York");
     if (!eastern.isValid())
         throw Error("The time zone America/New_York is not installed");
-    return QDateTime::fromSecsSinceEpoch(qint64((julianDate - UnixEpoch) * SecondsInDay) - ClockLag, eastern)
+    return QDateTime::fromSecsSinceEpoch(qint64((julianDate - unixEpoch) * secondsInDay) - clockLag, eastern)
         .date();
 }
 
@@ -88,10 +88,10 @@ QDate seasonStart(int year, int season)
 
 QList<QDate> moonPhaseDays(int year, int quarter)
 {
-    constexpr double LunationsInYear = 12.3685;
-    const int first = qFloor((year - 2000) * LunationsInYear) - 1;
+    constexpr double lunationsInYear = 12.3685;
+    const int first = qFloor((year - 2000) * lunationsInYear) - 1;
     QList<QDate> days;
-    for (int lunation = first; lunation <= first + qCeil(LunationsInYear) + 1; ++lunation) {
+    for (int lunation = first; lunation <= first + qCeil(lunationsInYear) + 1; ++lunation) {
         if (const QDate day = easternDay(moonPhase(lunation + quarter / 4.0, quarter)); day.year() == year)
             days.append(day);
     }

@@ -10,8 +10,8 @@
 namespace tovalin::content {
 namespace {
 
-constexpr int FirstYear = 2000;
-constexpr int LastYear = 2060;
+constexpr int firstYear = 2000;
+constexpr int lastYear = 2060;
 
 int numberOr(const CsvRow &rule, const QString &column, int fallback)
 {
@@ -30,7 +30,7 @@ QDate onWeekday(const CsvRow &rule, QDate day)
 
 QList<QDate> daysOf(const CsvRow &rule, int year)
 {
-    if (year < numberOr(rule, "from", FirstYear) || year > numberOr(rule, "until", LastYear))
+    if (year < numberOr(rule, "from", firstYear) || year > numberOr(rule, "until", lastYear))
         return {};
     QList<QDate> days = anchorDays(rule.text("anchor"), year);
     if (days.isEmpty())
@@ -53,7 +53,7 @@ void installDates(Installation &installation)
     QList<Holiday> holidays;
     QList<DateSetEntry> entries;
     const QList<CsvRow> rules = readCsv(sourcePath("dates/dates.csv"));
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = firstYear; year <= lastYear; ++year) {
         for (const CsvRow &rule : rules) {
             const QString set = rule.text("set");
             for (const QDate day : daysOf(rule, year)) {

@@ -11,7 +11,7 @@ namespace tovalin::content {
 namespace {
 
 /// Textures are soft by nature: half the picture's resolution shows as well and costs a quarter.
-constexpr double TextureResolution = 0.5;
+constexpr double textureResolution = 0.5;
 
 QImage blankImage(QSize size)
 {
@@ -76,10 +76,10 @@ private:
     /// The texture, seen through the element's shapes where it has any.
     QImage noise(const Element &effect, const QRectF &area) const
     {
-        QImage texture = noiseTexture(effect, area, pixelsPerUnit() * TextureResolution);
+        QImage texture = noiseTexture(effect, area, pixelsPerUnit() * textureResolution);
         if (effect.children.empty())
             return texture;
-        const QSize size = (area.size() * pixelsPerUnit() * TextureResolution).toSize();
+        const QSize size = (area.size() * pixelsPerUnit() * textureResolution).toSize();
         QImage mask = shapesOf(effect, area, size);
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -92,10 +92,10 @@ private:
     /// them.
     QImage blur(const Element &effect, const QRectF &area) const
     {
-        constexpr int Oversampling = 4;
+        constexpr int oversampling = 4;
         const QSize coarse = (area.size() / effect.number("radius", 1)).toSize();
-        QImage image = shapesOf(effect, area, coarse * Oversampling);
-        for (const int factor : {2, 1, 2, Oversampling})
+        QImage image = shapesOf(effect, area, coarse * oversampling);
+        for (const int factor : {2, 1, 2, oversampling})
             image = image.scaled(coarse * factor, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return image;
     }

@@ -38,7 +38,7 @@ std::vector<Element> plant(const Element &generator, const QPolygonF &places, Di
     const auto depth = generator.numbers("depth", {1, 1});
     const auto fade = generator.numbers("fade", {1, 1});
     const double turn = generator.number("turn", 0);
-    const QStringList colours = generator.attributes["colours"].split(' ', Qt::SkipEmptyParts);
+    const QStringList colors = generator.attributes["colours"].split(' ', Qt::SkipEmptyParts);
     const QRectF extent = places.boundingRect();
 
     std::vector<Element> copies;
@@ -49,8 +49,8 @@ std::vector<Element> plant(const Element &generator, const QPolygonF &places, Di
                                                         place.y(), dice.between(-turn, turn), scale)}};
         if (fade[0] < 1)
             look["opacity"] = QString::number(dice.between(fade[0], fade[1]));
-        if (!colours.isEmpty())
-            look["fill"] = look["color"] = colours[dice.below(colours.size())];
+        if (!colors.isEmpty())
+            look["fill"] = look["color"] = colors[dice.below(colors.size())];
         copies.push_back(group(look, {generator.children.at(copies.size() % generator.children.size())}));
     }
     return copies;
@@ -58,14 +58,14 @@ std::vector<Element> plant(const Element &generator, const QPolygonF &places, Di
 
 std::vector<Element> scatter(const Element &generator)
 {
-    constexpr int TriesPerPlace = 40;
+    constexpr int triesPerPlace = 40;
     const QRectF area = generator.rect("area");
     const double gap = generator.number("gap", 0);
     const int count = int(generator.number("count", 1));
 
     Dice dice(generator);
     QPolygonF places;
-    for (int tries = count * TriesPerPlace; tries > 0 && places.size() < count; --tries) {
+    for (int tries = count * triesPerPlace; tries > 0 && places.size() < count; --tries) {
         const QPointF place{dice.between(area.left(), area.right()), dice.between(area.top(), area.bottom())};
         const auto crowds = [&](QPointF other) { return QLineF(place, other).length() < gap; };
         if (gap == 0 || std::ranges::none_of(places, crowds))
@@ -104,9 +104,9 @@ std::vector<Element> ring(const Element &generator)
 /// on the midpoint alone, so two shapes that share an edge (a mountain and its shaded face) fit exactly.
 void appendRoughEdge(QPolygonF &line, QPointF to, double roughness)
 {
-    constexpr double ShortestEdge = 3;
+    constexpr double shortestEdge = 3;
     const QPointF from = line.last();
-    if (QLineF(from, to).length() < ShortestEdge) {
+    if (QLineF(from, to).length() < shortestEdge) {
         line.append(to);
         return;
     }
@@ -120,11 +120,11 @@ void appendRoughEdge(QPolygonF &line, QPointF to, double roughness)
 
 std::vector<Element> ridge(const Element &generator)
 {
-    constexpr double UsualRoughness = 0.25;
+    constexpr double usualRoughness = 0.25;
     const QList<double> corners = generator.numbers("points");
     QPolygonF line{{corners.value(0), corners.value(1)}};
     for (qsizetype i = 2; i + 1 < corners.size(); i += 2)
-        appendRoughEdge(line, {corners[i], corners[i + 1]}, generator.number("rough", UsualRoughness));
+        appendRoughEdge(line, {corners[i], corners[i + 1]}, generator.number("rough", usualRoughness));
 
     Dice dice(generator);
     QPolygonF places;

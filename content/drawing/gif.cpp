@@ -10,22 +10,22 @@
 namespace tovalin::content {
 namespace {
 
-constexpr int IndexBits = 8;
-constexpr int TableSize = 1 << IndexBits;
-constexpr quint8 TransparentIndex = TableSize - 1;
-constexpr QRgb Transparent = 0;
-constexpr int LeastVisibleAlpha = 96;
+constexpr int indexBits = 8;
+constexpr int tableSize = 1 << indexBits;
+constexpr quint8 transparentIndex = tableSize - 1;
+constexpr QRgb transparent = 0;
+constexpr int leastVisibleAlpha = 96;
 
 /// Neighbouring pixels of one colour. Flat art has few runs, so the work is done on those.
 struct Run {
-    QRgb colour;
+    QRgb color;
     int length;
 };
 
 QRgb flattened(QRgb premultiplied)
 {
-    if (qAlpha(premultiplied) < LeastVisibleAlpha)
-        return Transparent;
+    if (qAlpha(premultiplied) < leastVisibleAlpha)
+        return transparent;
     const int white = 255 - qAlpha(premultiplied);
     return qRgb(qRed(premultiplied) + white, qGreen(premultiplied) + white, qBlue(premultiplied) + white);
 }
@@ -52,13 +52,13 @@ int distance(QRgb a, QRgb b)
 
 /// Takes the colours from the commonest down, passing over those within `tolerance` of one already taken.
 /// Gives up when the table overflows.
-QList<QRgb> distinctColours(const QList<QRgb> &commonestFirst, int tolerance)
+QList<QRgb> distinctColors(const QList<QRgb> &commonestFirst, int tolerance)
 {
     QList<QRgb> palette;
-    for (const QRgb colour : commonestFirst) {
-        if (std::ranges::none_of(palette, [&](QRgb taken) { return distance(taken, colour) <= tolerance; }))
-            palette.append(colour);
-        if (palette.size() > TransparentIndex)
+    for (const QRgb color : commonestFirst) {
+        if (std::ranges::none_of(palette, [&](QRgb taken) { return distance(taken, color) <= tolerance; }))
+            palette.append(color);
+        if (palette.size() > transparentIndex)
             break;
     }
     return palette;
@@ -68,28 +68,28 @@ QList<QRgb> choosePalette(const std::vector<Run> &runs)
 {
     QHash<QRgb, int> counts;
     for (const Run &run : runs)
-        counts[run.colour] += run.length;
-    counts.remove(Transparent);
-    QList<QRgb> colours = counts.keys();
-    std::ranges::sort(colours, std::greater(), [&](QRgb c) { return std::pair(counts.value(c), c); });
+        counts[run.color] += run.length;
+    counts.remove(transparent);
+    QList<QRgb> colors = counts.keys();
+    std::ranges::sort(colors, std::greater(), [&](QRgb c) { return std::pair(counts.value(c), c); });
 
     for (int tolerance = 0;; tolerance += 1 + tolerance / 2) {
-        if (const auto palette = distinctColours(colours, tolerance); palette.size() <= TransparentIndex)
+        if (const auto palette = distinctColors(colors, tolerance); palette.size() <= transparentIndex)
             return palette;
     }
 }
 
 QByteArray indexed(const std::vector<Run> &runs, const QList<QRgb> &palette)
 {
-    QHash<QRgb, quint8> known{{Transparent, TransparentIndex}};
+    QHash<QRgb, quint8> known{{transparent, transparentIndex}};
     QByteArray indexes;
     for (const Run &run : runs) {
-        if (!known.contains(run.colour)) {
+        if (!known.contains(run.color)) {
             const auto nearest =
-                std::ranges::min_element(palette, {}, [&](QRgb c) { return distance(c, run.colour); });
-            known.insert(run.colour, quint8(nearest - palette.begin()));
+                std::ranges::min_element(palette, {}, [&](QRgb c) { return distance(c, run.color); });
+            known.insert(run.color, quint8(nearest - palette.begin()));
         }
-        indexes.append(run.length, char(known.value(run.colour)));
+        indexes.append(run.length, char(known.value(run.color)));
     }
     return indexes;
 }
@@ -116,19 +116,19 @@ private:
 /// LZW with codes that widen from 9 to 12 bits; a full dictionary is cleared.
 QByteArray compressed(const QByteArray &indexes)
 {
-    constexpr int Clear = TableSize;
-    constexpr int End = Clear + 1;
-    constexpr int CodeLimit = 1 << 12;
+    constexpr int clearCode = tableSize;
+    constexpr int endCode = clearCode + 1;
+    constexpr int codeLimit = 1 << 12;
 
-    std::vector<quint16> extended(CodeLimit * TableSize); // by code and following index; 0 when unknown
-    int lastCode = End;
+    std::vector<quint16> extended(codeLimit * tableSize); // by code and following index; 0 when unknown
+    int lastCode = endCode;
     BitWriter out;
     const auto write = [&](int code) { out.write(code, int(std::bit_width(unsigned(lastCode)))); };
 
-    write(Clear);
+    write(clearCode);
     int code = quint8(indexes.front());
     for (const quint8 index : QByteArrayView(indexes).sliced(1)) {
-        quint16 &longer = extended[code * TableSize + index];
+        quint16 &longer = extended[code * tableSize + index];
         if (longer != 0) {
             code = longer;
             continue;
@@ -136,15 +136,15 @@ QByteArray compressed(const QByteArray &indexes)
         write(code);
         code = index;
         longer = quint16(++lastCode);
-        if (lastCode == CodeLimit - 1) {
-            write(Clear);
+        if (lastCode == codeLimit - 1) {
+            write(clearCode);
             extended.assign(extended.size(), 0);
-            lastCode = End;
+            lastCode = endCode;
         }
     }
     write(code);
     ++lastCode; // the reader widens its codes as if that one had made an entry too
-    write(End);
+    write(endCode);
     return out.finish();
 }
 
@@ -152,14 +152,14 @@ QByteArray compressed(const QByteArray &indexes)
 
 QByteArray encodeGif(const QImage &image)
 {
-    constexpr quint8 HasFullColourTable = 0xf7;
-    constexpr quint8 HasTransparency = 1;
-    constexpr qsizetype BlockSize = 255;
+    constexpr quint8 hasFullColorTable = 0xf7;
+    constexpr quint8 hasTransparency = 1;
+    constexpr qsizetype blockSize = 255;
 
     const std::vector<Run> runs = runsOf(image);
     QList<QRgb> palette = choosePalette(runs);
     const QByteArray data = compressed(indexed(runs, palette));
-    palette.resize(TableSize, qRgb(255, 255, 255));
+    palette.resize(tableSize, qRgb(255, 255, 255));
 
     QByteArray bytes;
     QDataStream out(&bytes, QDataStream::WriteOnly);
@@ -169,15 +169,15 @@ QByteArray encodeGif(const QImage &image)
     const auto height = quint16(image.height());
 
     raw("GIF89a");
-    out << width << height << HasFullColourTable << TransparentIndex << quint8(0);
-    for (const QRgb colour : palette)
-        out << quint8(qRed(colour)) << quint8(qGreen(colour)) << quint8(qBlue(colour));
+    out << width << height << hasFullColorTable << transparentIndex << quint8(0);
+    for (const QRgb color : palette)
+        out << quint8(qRed(color)) << quint8(qGreen(color)) << quint8(qBlue(color));
     raw("!\xf9\x04"); // graphic control extension
-    out << HasTransparency << quint16(0) << TransparentIndex << quint8(0);
+    out << hasTransparency << quint16(0) << transparentIndex << quint8(0);
     raw(","); // image descriptor
-    out << quint16(0) << quint16(0) << width << height << quint8(0) << quint8(IndexBits);
-    for (qsizetype at = 0; at < data.size(); at += BlockSize) {
-        const QByteArray block = data.mid(at, BlockSize);
+    out << quint16(0) << quint16(0) << width << height << quint8(0) << quint8(indexBits);
+    for (qsizetype at = 0; at < data.size(); at += blockSize) {
+        const QByteArray block = data.mid(at, blockSize);
         raw(char(block.size()) + block);
     }
     out << quint8(0) << quint8(';');

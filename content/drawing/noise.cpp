@@ -27,11 +27,11 @@ public:
 
     float at(float x, float y) const
     {
-        constexpr float Finer = 2.03F; // not quite 2, so that the octaves' lattices do not line up
-        constexpr float Fainter = 0.55F;
+        constexpr float finer = 2.03F; // not quite 2, so that the octaves' lattices do not line up
+        constexpr float fainter = 0.55F;
         float sum = 0;
         float weight = 1;
-        for (int octave = 0; octave < m_octaves; ++octave, x *= Finer, y *= Finer, weight *= Fainter)
+        for (int octave = 0; octave < m_octaves; ++octave, x *= finer, y *= finer, weight *= fainter)
             sum += weight * hill(x + float(octave), y);
         return sum;
     }
@@ -41,7 +41,7 @@ private:
         float x;
         float y;
     };
-    static constexpr unsigned Period = 64;
+    static constexpr unsigned period = 64;
 
     /// For x and y that are not negative.
     float hill(float x, float y) const
@@ -51,7 +51,7 @@ private:
         const float u = x - float(column);
         const float v = y - float(row);
         const auto corner = [&](unsigned right, unsigned down) {
-            const Slope &slope = m_slopes[(row + down) % Period * Period + (column + right) % Period];
+            const Slope &slope = m_slopes[(row + down) % period * period + (column + right) % period];
             return slope.x * (u - float(right)) + slope.y * (v - float(down));
         };
         const auto ease = [](float from, float to, float t) {
@@ -61,14 +61,14 @@ private:
     }
 
     int m_octaves;
-    std::array<Slope, Period * Period> m_slopes;
+    std::array<Slope, period * period> m_slopes;
 };
 
 } // namespace
 
 QImage noiseTexture(const Element &noise, const QRectF &area, double pixelsPerUnit)
 {
-    constexpr double PixelsPerFinestHill = 4;
+    constexpr double pixelsPerFinestHill = 4;
     const auto cell = noise.numbers("cell", {100, 100});
     const auto range = noise.numbers("range", {0, 1});
     const int octaves = int(noise.number("octaves", 5));
@@ -76,11 +76,11 @@ QImage noiseTexture(const Element &noise, const QRectF &area, double pixelsPerUn
     const auto relief = float(noise.number("relief", 0));
     const auto low = float(range[0]);
     const auto span = float(range[1] - range[0]);
-    const QRgb colour = QColor(noise.attributes["fill"]).rgb() & RGB_MASK;
+    const QRgb color = QColor(noise.attributes["fill"]).rgb() & RGB_MASK;
     const Field field(quint32(noise.number("seed", 1)), octaves);
 
     const QSizeF cells(area.width() / cell[0], area.height() / cell[1]);
-    const QSizeF needed = cells * PixelsPerFinestHill * std::max<double>(1, veins) * (1 << octaves);
+    const QSizeF needed = cells * pixelsPerFinestHill * std::max<double>(1, veins) * (1 << octaves);
     QImage texture(needed.boundedTo(area.size() * pixelsPerUnit).toSize(), QImage::Format_ARGB32);
     const int width = texture.width();
     const auto stepX = float(cells.width() / width);
@@ -94,7 +94,7 @@ QImage noiseTexture(const Element &noise, const QRectF &area, double pixelsPerUn
                 value = std::abs(value * veins - std::floor(value * veins) - 0.5F) * 2;
             if (relief != 0) // the slope towards a light at the upper left
                 value = (field.at(float(x) * stepX + relief, float(y) * stepY + relief) - value) / relief / 4;
-            line[x] = colour | qRgba(0, 0, 0, int(std::clamp((value - low) / span, 0.0F, 1.0F) * 255));
+            line[x] = color | qRgba(0, 0, 0, int(std::clamp((value - low) / span, 0.0F, 1.0F) * 255));
         }
     }
     return texture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -14,8 +14,8 @@ namespace {
 /// Above 90, Qt stores colour at full resolution: worth it on screen, but only weight in a print file.
 int jpegQuality(const QImage &image)
 {
-    constexpr int LargestScreenPicture = 1500;
-    return std::max(image.width(), image.height()) > LargestScreenPicture ? 90 : 95;
+    constexpr int largestScreenPicture = 1500;
+    return std::max(image.width(), image.height()) > largestScreenPicture ? 90 : 95;
 }
 
 QImage onWhite(QImage image)
@@ -34,11 +34,11 @@ QImage onWhite(QImage image)
 /// Qt reads bitmaps with an alpha channel (header version 4) but writes only opaque ones.
 QByteArray encodeBmp(const QImage &picture)
 {
-    constexpr quint32 FileHeaderSize = 14;
-    constexpr quint32 InfoHeaderSize = 108;
-    constexpr quint32 PixelOffset = FileHeaderSize + InfoHeaderSize;
-    constexpr quint32 BitFields = 3;
-    constexpr quint32 Srgb = 0x73524742;
+    constexpr quint32 fileHeaderSize = 14;
+    constexpr quint32 infoHeaderSize = 108;
+    constexpr quint32 pixelOffset = fileHeaderSize + infoHeaderSize;
+    constexpr quint32 bitFields = 3;
+    constexpr quint32 srgb = 0x73524742;
 
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const auto pixelBytes = quint32(image.sizeInBytes());
@@ -46,11 +46,11 @@ QByteArray encodeBmp(const QImage &picture)
     QDataStream out(&bytes, QDataStream::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
 
-    out << quint8('B') << quint8('M') << PixelOffset + pixelBytes << quint32(0) << PixelOffset;
-    out << InfoHeaderSize << image.width() << image.height() << quint16(1) << quint16(image.depth());
-    out << BitFields << pixelBytes << image.dotsPerMeterX() << image.dotsPerMeterY() << quint64(0);
-    out << qRgba(255, 0, 0, 0) << qRgba(0, 255, 0, 0) << qRgba(0, 0, 255, 0) << qRgba(0, 0, 0, 255) << Srgb;
-    while (bytes.size() < PixelOffset)
+    out << quint8('B') << quint8('M') << pixelOffset + pixelBytes << quint32(0) << pixelOffset;
+    out << infoHeaderSize << image.width() << image.height() << quint16(1) << quint16(image.depth());
+    out << bitFields << pixelBytes << image.dotsPerMeterX() << image.dotsPerMeterY() << quint64(0);
+    out << qRgba(255, 0, 0, 0) << qRgba(0, 255, 0, 0) << qRgba(0, 0, 255, 0) << qRgba(0, 0, 0, 255) << srgb;
+    while (bytes.size() < pixelOffset)
         out << quint32(0);
     for (int y = image.height() - 1; y >= 0; --y) {
         for (int x = 0; x < image.width(); ++x)

@@ -15,14 +15,14 @@ namespace tovalin::content {
 namespace {
 
 /// Maps the path of each picture written to the fingerprint of its recipe.
-constexpr auto LedgerName = ".pictures.json";
+constexpr auto ledgerName = ".pictures.json";
 
 /// Raise it when the same recipe gives another picture, so that installations are redrawn.
-constexpr auto RendererRevision = "1";
+constexpr auto rendererRevision = "1";
 
 QString fingerprint(const StockPicture &picture)
 {
-    return QCryptographicHash::hash(RendererRevision + picture.recipe, QCryptographicHash::Sha1).toHex();
+    return QCryptographicHash::hash(rendererRevision + picture.recipe, QCryptographicHash::Sha1).toHex();
 }
 
 /// Returns the failure's message, since an Error would not arrive whole from a worker thread.
@@ -43,7 +43,7 @@ QString tryWrite(const QDir &folder, const StockPicture &picture)
 int refreshPictures(const QString &folder, const QList<StockPicture> &pictures)
 {
     const QDir root(folder);
-    const QString ledgerPath = root.filePath(LedgerName);
+    const QString ledgerPath = root.filePath(ledgerName);
     QJsonObject ledger;
     if (QFileInfo::exists(ledgerPath))
         ledger = QJsonDocument::fromJson(readFile(ledgerPath)).object();

@@ -15,10 +15,10 @@ namespace tovalin::content {
 namespace {
 
 /// Square, since it is cropped to landscape and portrait pages: 250 dpi across a wall calendar.
-constexpr QSize BackgroundSize(2800, 2800);
+constexpr QSize backgroundSize(2800, 2800);
 
 /// In the data folder: the names of the stock themes that have been added so far, one a line.
-constexpr auto OfferedThemesName = "/stockthemes.txt";
+constexpr auto offeredThemesName = "/stockthemes.txt";
 
 /// The faces that give a theme its voice. Dates and small print are always set in a plain one.
 struct Lettering {
@@ -30,30 +30,30 @@ struct Lettering {
     double proseScale;
 };
 
-const QString PlainFace = "Lato";
+const QString plainFace = "Lato";
 
 Lettering letteringOf(const CsvRow &row)
 {
     static const QMap<QString, Lettering> letterings{
-        {"modern", {PlainFace, TextStyle::Bold, 1, PlainFace, TextStyle::Bold, 1}},
+        {"modern", {plainFace, TextStyle::Bold, 1, plainFace, TextStyle::Bold, 1}},
         {"classic",
          {"Times New Roman", TextStyle::Bold, 1.1, "Times New Roman", TextStyle::Bold | TextStyle::Italic,
           1.1}},
         {"script",
-         {"Dancing Script", TextStyle::Bold, 1.25, PlainFace, TextStyle::Bold | TextStyle::Italic, 1}},
-        {"playful", {"Lobster Two", TextStyle::Bold, 1.15, PlainFace, TextStyle::Bold, 1}},
+         {"Dancing Script", TextStyle::Bold, 1.25, plainFace, TextStyle::Bold | TextStyle::Italic, 1}},
+        {"playful", {"Lobster Two", TextStyle::Bold, 1.15, plainFace, TextStyle::Bold, 1}},
     };
     if (!letterings.contains(row.text("lettering")))
         row.refuse("lettering");
     return letterings.value(row.text("lettering"));
 }
 
-QColor colourOf(const CsvRow &row, const QString &column)
+QColor colorOf(const CsvRow &row, const QString &column)
 {
-    const QColor colour(row.text(column));
-    if (!colour.isValid())
+    const QColor color(row.text(column));
+    if (!color.isValid())
         row.refuse(column);
-    return colour;
+    return color;
 }
 
 QColor mixed(const QColor &from, const QColor &to, double share)
@@ -87,9 +87,9 @@ void letter(Theme &theme, const Lettering &lettering, const QColor &ink)
         {theme.imprintName, strong}, {theme.imprintAddress, quiet}, {theme.imprintTagline, strong},
         {theme.cardMessage, strong},
     };
-    for (const auto &[text, colour] : plainTexts) {
-        text.face = PlainFace;
-        text.color = colour;
+    for (const auto &[text, color] : plainTexts) {
+        text.face = plainFace;
+        text.color = color;
     }
 }
 
@@ -100,16 +100,16 @@ Theme themeOf(const CsvRow &row)
     theme.name = row.text("name");
     theme.category = row.text("category");
     theme.primaryColor = row.text("colour");
-    theme.backgroundColor = colourOf(row, "back");
+    theme.backgroundColor = colorOf(row, "back");
     if (!row.text("art").isEmpty()) {
         theme.background = Theme::Background::Picture;
         theme.backgroundPicture = backgroundPath(row).replace('/', '\\');
     }
-    theme.weekdayBarColor = colourOf(row, "bar");
+    theme.weekdayBarColor = colorOf(row, "bar");
     theme.gridColor = mixed(Qt::white, theme.weekdayBarColor, 0.7);
     theme.dateAreaColor = theme.messageBoxColor = mixed(Qt::white, theme.backgroundColor, 0.02);
-    theme.eventColor = colourOf(row, "accent");
-    letter(theme, letteringOf(row), colourOf(row, "ink"));
+    theme.eventColor = colorOf(row, "accent");
+    letter(theme, letteringOf(row), colorOf(row, "ink"));
     return theme;
 }
 
@@ -124,7 +124,7 @@ QList<StockPicture> backgrounds(const QList<CsvRow> &rows)
         Attributes values = parseValues(art.section(' ', 1));
         values.insert("back", row.text("back"));
         const Element drawing = sources.load("backgrounds.svg#" + art.section(' ', 0, 0), values);
-        pictures.append(drawnPicture(backgroundPath(row), drawing, BackgroundSize));
+        pictures.append(drawnPicture(backgroundPath(row), drawing, backgroundSize));
     }
     return pictures;
 }
@@ -137,7 +137,7 @@ void installThemes(Installation &installation)
     refreshPictures(installation.folders().sources(), backgrounds(rows));
 
     const Themes themes = installation.themes();
-    const QString offeredPath = installation.folders().data() + OfferedThemesName;
+    const QString offeredPath = installation.folders().data() + offeredThemesName;
     QStringList offered;
     if (QFileInfo::exists(offeredPath) && !themes.all().isEmpty()) // a table made anew gets them all again
         offered = QString::fromUtf8(readFile(offeredPath)).split('\n');

@@ -97,7 +97,7 @@ void AnnualDesigner::preview()
 
 void AnnualDesigner::order()
 {
-    askForApproval(installation(), {OrderKind::Annual, session().project()}, this);
+    askForApproval(this, installation(), {OrderKind::Annual, session().project()});
 }
 
 } // namespace tovalin

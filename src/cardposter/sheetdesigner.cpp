@@ -17,7 +17,7 @@ DesignerProfile withSheetTraits(DesignerProfile profile)
 {
     profile.themes.deletion.title = "Tovalin";
     profile.themes.highlightsNewTheme = false;
-    profile.pictures.panel.text.cancelledFontRedraws = false;
+    profile.pictures.panel.text.canceledFontRedraws = false;
     return profile;
 }
 
@@ -77,7 +77,7 @@ void SheetDesigner::preview()
 void SheetDesigner::order(OrderKind kind)
 {
     showOwnTheme();
-    askForApproval(installation(), {kind, session().project()}, this);
+    askForApproval(this, installation(), {kind, session().project()});
 }
 
 } // namespace tovalin

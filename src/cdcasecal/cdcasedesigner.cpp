@@ -111,7 +111,7 @@ void CdCaseDesigner::preview()
 void CdCaseDesigner::order()
 {
     m_dates->storeTicks();
-    askForApproval(installation(), {OrderKind::CdCase, session().project()}, this);
+    askForApproval(this, installation(), {OrderKind::CdCase, session().project()});
 }
 
 } // namespace tovalin

@@ -62,7 +62,7 @@ ApprovalDialog::ApprovalDialog(Installation &installation, const Order &order, Q
     });
 }
 
-void askForApproval(Installation &installation, const Order &order, QWidget *opener)
+void askForApproval(QWidget *opener, Installation &installation, const Order &order)
 {
     showModeless(std::make_unique<ApprovalDialog>(installation, order, opener));
 }

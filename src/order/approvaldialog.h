@@ -18,6 +18,6 @@ public:
 };
 
 /// Opens the dialog and returns at once. The project is printed as its rows stand when the user sends it.
-void askForApproval(Installation &installation, const Order &order, QWidget *opener);
+void askForApproval(QWidget *opener, Installation &installation, const Order &order);
 
 } // namespace tovalin

@@ -65,14 +65,14 @@ OrderWindow::OrderWindow(Installation &installation, Order order, QList<Tick> ti
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(16, 16, 16, 14);
     layout->setSpacing(12);
-    layout->addWidget(createOrderingStep(), 0, 0);
-    layout->addWidget(createSendingStep(), 1, 0);
-    layout->addWidget(createPrices(), 0, 1, 2, 1);
-    layout->addLayout(createButtons(), 2, 0, 1, 2);
+    layout->addWidget(makeOrderingStep(), 0, 0);
+    layout->addWidget(makeSendingStep(), 1, 0);
+    layout->addWidget(makePrices(), 0, 1, 2, 1);
+    layout->addLayout(makeButtons(), 2, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 }
 
-QWidget *OrderWindow::createOrderingStep()
+QWidget *OrderWindow::makeOrderingStep()
 {
     auto *name = new QLineEdit(m_order.project);
     name->setObjectName("calname");
@@ -87,7 +87,7 @@ QWidget *OrderWindow::createOrderingStep()
     step->addWidget(setRole(new QLabel("Step 1:"), Role::Title));
     step->addLayout(row({labelFor(name, m_profile.name + " to Order:"), name}));
     if (m_order.viewLayouts)
-        step->addLayout(createWallStyleRow());
+        step->addLayout(makeWallStyleRow());
     step->addLayout(
         row({order, serviceLink("More Info...", m_installation, m_profile.infoSite, {}), nullptr}));
     step->addWidget(
@@ -95,7 +95,7 @@ QWidget *OrderWindow::createOrderingStep()
     return step->parentWidget();
 }
 
-QLayout *OrderWindow::createWallStyleRow()
+QLayout *OrderWindow::makeWallStyleRow()
 {
     // The style is a reminder for the online order; the date pages print as "View Layouts" sets them.
     auto *layout = new QHBoxLayout;
@@ -113,7 +113,7 @@ QLayout *OrderWindow::createWallStyleRow()
     return layout;
 }
 
-QWidget *OrderWindow::createSendingStep()
+QWidget *OrderWindow::makeSendingStep()
 {
     m_orderNumber = new QLineEdit;
     m_orderNumber->setObjectName("vkemail");
@@ -146,7 +146,7 @@ QWidget *OrderWindow::createSendingStep()
     return step->parentWidget();
 }
 
-QWidget *OrderWindow::createPrices()
+QWidget *OrderWindow::makePrices()
 {
     QVBoxLayout *prices = card();
     prices->addWidget(setRole(new QLabel(" Pricing of Each:"), Role::Heading));
@@ -154,7 +154,7 @@ QWidget *OrderWindow::createPrices()
     return prices->parentWidget();
 }
 
-QLayout *OrderWindow::createButtons()
+QLayout *OrderWindow::makeButtons()
 {
     auto *status = serviceButton("Check Order Status", m_installation, Site::Calendar, "orderlookup.htm");
     auto *support = serviceButton("Support", m_installation, Site::Calendar, "contactus.htm");

@@ -28,11 +28,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *createOrderingStep();
-    QLayout *createWallStyleRow();
-    QWidget *createSendingStep();
-    QWidget *createPrices();
-    QLayout *createButtons();
+    QWidget *makeOrderingStep();
+    QLayout *makeWallStyleRow();
+    QWidget *makeSendingStep();
+    QWidget *makePrices();
+    QLayout *makeButtons();
 
     void orderOnline();
     void storeOrderNumber();

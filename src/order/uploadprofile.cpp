@@ -24,7 +24,7 @@ QString thanksFor(const QString &what)
 }
 
 const UploadProfile wall{
-    .window = "uploadwall2",
+    .objectName = "uploadwall2",
     .remoteEnding = "_",
     .tries = 3,
     .probesFirewall = true,
@@ -43,7 +43,7 @@ const UploadProfile wall{
 };
 
 const UploadProfile cdCase{
-    .window = "uploadcdcase",
+    .objectName = "uploadcdcase",
     .remoteEnding = "_",
     .tries = 5,
     .showsWhileSending = false,
@@ -58,7 +58,7 @@ const UploadProfile cdCase{
 };
 
 const UploadProfile annual{
-    .window = "uploadannual",
+    .objectName = "uploadannual",
     .remoteEnding = ".annual_",
     .tries = 3,
     .title = "Uploading Calendar",
@@ -72,7 +72,7 @@ const UploadProfile annual{
 };
 
 const UploadProfile card{
-    .window = "uploadcard",
+    .objectName = "uploadcard",
     .remoteEnding = ".card_",
     .tries = 3,
     .title = "Uploading Card",
@@ -86,7 +86,7 @@ const UploadProfile card{
 };
 
 const UploadProfile book{
-    .window = "uploadbook",
+    .objectName = "uploadbook",
     .remoteEnding = "_",
     .tries = 5,
     .title = "Uploading Book",
@@ -99,7 +99,7 @@ const UploadProfile book{
 };
 
 const UploadProfile poster{
-    .window = "uploadposter",
+    .objectName = "uploadposter",
     .remoteEnding = ".poster_",
     .tries = 3,
     .title = "Uploading Poster",

@@ -9,7 +9,7 @@ namespace tovalin {
 struct UploadProfile {
     static const UploadProfile &of(OrderKind kind);
 
-    QString window;       ///< its object name
+    QString objectName;
     QString remoteEnding; ///< stands between "<order>.<project>" and "<version>.pdf"
     int tries;
     /// Sends a small file first, so that a firewall asks its question before the real transfer.

@@ -26,10 +26,10 @@ UploadWindow::UploadWindow(Installation &installation, const Upload &upload, QWi
     , m_siteName(installation.service().get().address(m_profile.site).authority())
     , m_transfer(installation, upload)
     , m_waitText(paragraph(m_profile.waitText))
-    , m_finishedPanel(createFinishedPanel(installation))
+    , m_finishedPanel(makeFinishedPanel(installation))
     , m_close(closeButton(*this))
 {
-    setUpDialog(*this, m_profile.window, m_profile.title);
+    setUpDialog(*this, m_profile.objectName, m_profile.title);
     setModal(true);
     if (!m_profile.icon.isEmpty())
         setWindowIcon(stockPicture(installation, m_profile.icon));
@@ -65,7 +65,7 @@ QLabel *UploadWindow::paragraph(const QString &text) const
     return label;
 }
 
-QWidget *UploadWindow::createFinishedPanel(Installation &installation) const
+QWidget *UploadWindow::makeFinishedPanel(Installation &installation) const
 {
     auto *panel = setRole(new QFrame, Role::Card);
     panel->setObjectName("finished");

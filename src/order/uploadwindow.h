@@ -23,7 +23,7 @@ public:
 
 private:
     QLabel *paragraph(const QString &text) const;
-    QWidget *createFinishedPanel(Installation &installation) const;
+    QWidget *makeFinishedPanel(Installation &installation) const;
     QString withSite(QString text) const;
 
     bool transfer();

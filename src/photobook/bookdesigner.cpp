@@ -61,7 +61,7 @@ void BookDesigner::preview()
 
 void BookDesigner::order(OrderKind kind)
 {
-    askForApproval(installation(), {kind, session().project()}, this);
+    askForApproval(this, installation(), {kind, session().project()});
 }
 
 } // namespace tovalin

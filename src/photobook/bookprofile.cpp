@@ -35,8 +35,8 @@ PictureProfile pictures()
                     .sides = {45.5,  50,  54.5,  59,  63.5,  72.5, 77,    81.5, 86,    90.5, 95,
                               104.5, 114, 123.5, 133, 142.5, 152,  161.5, 171,  180.5, 190}},
         .drop = {.compressesLargeSources = true, .recordsSources = true},
-        .panel = {.text = {.heading = "Add text to your image", .cancelledFontRedraws = false}}};
-    profile.panel.effects.effects.removeOne(Effect::Colour);
+        .panel = {.text = {.heading = "Add text to your image", .canceledFontRedraws = false}}};
+    profile.panel.effects.effects.removeOne(Effect::Color);
     return profile;
 }
 

@@ -13,7 +13,7 @@ namespace {
 void openBackCoverPreview(QWidget *parent, const PreviewedPage &page)
 {
     PreviewWindow window(page, "printannual2", "Preview Back Cover", parent, CheckList::BackCoverProjects);
-    window.addChoice({.name = "previewBackCover", .caption = "Preview", .toolTip = "Preview Back Cover"},
+    window.addChoice({.objectName = "previewBackCover", .caption = "Preview", .tip = "Preview Back Cover"},
                      [&] {
                          window.writeBackTicks();
                          if (page.row().backCover() != BackCover::None)
@@ -30,9 +30,9 @@ void openWallPreview(QWidget *parent, const PreviewedPage &page)
 
     PreviewWindow window(page, "printwallcalendar", "Preview Calendar", parent);
     if (page.number == Page::frontCoverNumber) {
-        window.addSide({.name = "previewCover", .caption = " Preview Cover", .picture = layoutPicture});
+        window.addSide({.objectName = "previewCover", .caption = " Preview Cover", .picture = layoutPicture});
     } else if (page.number == Page::backCoverNumber) {
-        window.addChoice({.name = "previewBackCover",
+        window.addChoice({.objectName = "previewBackCover",
                           .caption = " Preview Back Cover",
                           .picture = "images\\backcover.gif"},
                          [&] {
@@ -41,13 +41,13 @@ void openWallPreview(QWidget *parent, const PreviewedPage &page)
                          });
     } else {
         const DatePageLayout *dates = findDatePageLayout(row.datePageLayout);
-        window.addSide({.name = "previewPhotoPage",
+        window.addSide({.objectName = "previewPhotoPage",
                         .caption = "Preview",
-                        .toolTip = "Preview Photo Page",
+                        .tip = "Preview Photo Page",
                         .picture = layoutPicture});
-        window.addSide({.name = "previewDatePage",
+        window.addSide({.objectName = "previewDatePage",
                         .caption = "Preview",
-                        .toolTip = "Preview Date Page",
+                        .tip = "Preview Date Page",
                         .picture = dates ? dates->picture() : QString()},
                        Side::Dates);
     }
@@ -58,12 +58,12 @@ void openCdCasePreview(QWidget *parent, const PreviewedPage &page)
 {
     PreviewWindow window(page, "printcdcase", "Preview CD Case Calendar", parent);
     if (page.number == Page::frontCoverNumber) {
-        window.addSide({.name = "previewCover", .caption = "Preview Cover"});
+        window.addSide({.objectName = "previewCover", .caption = "Preview Cover"});
     } else {
-        window.addSide({.name = "previewCalendar", .caption = "Preview Calendar"});
-        window.addSide({.name = "previewDates",
+        window.addSide({.objectName = "previewCalendar", .caption = "Preview Calendar"});
+        window.addSide({.objectName = "previewDates",
                         .caption = "  Preview Dates on Back",
-                        .toolTip = "Preview Dates",
+                        .tip = "Preview Dates",
                         .icon = "images\\print.bmp"},
                        Side::Dates);
     }
@@ -73,7 +73,7 @@ void openCdCasePreview(QWidget *parent, const PreviewedPage &page)
 void openAnnualPreview(QWidget *parent, const PreviewedPage &page)
 {
     PreviewWindow window(page, "printannual", "Preview Annual Calendar", parent);
-    window.addSide({.name = "previewCalendar", .caption = "Preview Calendar", .toolTip = "Preview PDF"});
+    window.addSide({.objectName = "previewCalendar", .caption = "Preview Calendar", .tip = "Preview PDF"});
     window.exec();
 }
 

@@ -21,7 +21,7 @@ constexpr QSize pictureRoom{240, 190};
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const PreviewedPage &page, const QString &name, const QString &title,
+PreviewWindow::PreviewWindow(const PreviewedPage &page, const QString &objectName, const QString &title,
                              QWidget *parent, CheckList checkList)
     : QDialog(parent)
     , m_page(page)
@@ -30,7 +30,7 @@ PreviewWindow::PreviewWindow(const PreviewedPage &page, const QString &name, con
     , m_choices(new QHBoxLayout)
     , m_close(closeButton(*this))
 {
-    setUpDialog(*this, name, title);
+    setUpDialog(*this, objectName, title);
     m_close->setToolTip("Close");
     auto *heading = setRole(new QLabel("  " + title + "  "), Role::Title);
     heading->setObjectName("heading");
@@ -55,9 +55,9 @@ void PreviewWindow::addSide(const Choice &choice, Side side)
 void PreviewWindow::addChoice(const Choice &choice, const std::function<void()> &action)
 {
     auto *button = new QPushButton(choice.caption);
-    button->setObjectName(choice.name);
-    button->setToolTip(choice.toolTip);
-    button->setAccessibleDescription(choice.toolTip);
+    button->setObjectName(choice.objectName);
+    button->setToolTip(choice.tip);
+    button->setAccessibleDescription(choice.tip);
     button->setMinimumHeight(buttonHeight);
     onAction(button, &QPushButton::clicked, this, action);
     if (!choice.icon.isEmpty())
@@ -85,7 +85,7 @@ void PreviewWindow::writeBackTicks() const
 QWidget *PreviewWindow::withPicture(QPushButton *button, const Choice &choice) const
 {
     auto *picture = new PictureLabel(stockPicture(m_page.installation, choice.picture));
-    picture->setObjectName(choice.name + "Picture");
+    picture->setObjectName(choice.objectName + "Picture");
     picture->setMinimumSize(pictureRoom);
 
     auto *stage = setRole(new QFrame, Role::Stage);

@@ -15,14 +15,14 @@ class PreviewWindow : public QDialog
 {
 public:
     struct Choice {
-        QString name;
+        QString objectName;
         QString caption;
-        QString toolTip;
+        QString tip;
         QString icon;    ///< a stock picture on the button
         QString picture; ///< a stock picture above it
     };
 
-    PreviewWindow(const PreviewedPage &page, const QString &name, const QString &title, QWidget *parent,
+    PreviewWindow(const PreviewedPage &page, const QString &objectName, const QString &title, QWidget *parent,
                   CheckList checkList = CheckList::PrintProjects);
 
     /// Adds a button that previews one side of the page.

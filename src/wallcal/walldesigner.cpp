@@ -214,7 +214,7 @@ void WallDesigner::order()
         if (designed)
             designed->refresh();
     };
-    askForApproval(installation(), {OrderKind::Wall, session().project(), viewLayouts}, this);
+    askForApproval(this, installation(), {OrderKind::Wall, session().project(), viewLayouts});
 }
 
 } // namespace tovalin

@@ -28,7 +28,7 @@ PictureProfile pictures()
                                .hasFastMoves = true,
                                .hasShadow = true,
                                .hasCancel = true,
-                               .labelledSizeButtons = true},
+                               .labeledSizeButtons = true},
                       .enterSaves = true,
                       .turnsHideZoomOut = true}};
 }

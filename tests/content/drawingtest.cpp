@@ -11,14 +11,14 @@ namespace {
 
 using namespace content;
 
-/// Pixels picked by chance from `colours` shades, and every tenth or so transparent.
-QImage speckled(QSize size, int colours)
+/// Pixels picked by chance from `colors` shades, and every tenth or so transparent.
+QImage speckled(QSize size, int colors)
 {
     QRandomGenerator chance(1);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            const int shade = chance.bounded(colours);
+            const int shade = chance.bounded(colors);
             image.setPixel(x, y, chance.bounded(10) == 0 ? 0 : qRgb(shade % 256, shade / 256, 200));
         }
     }

@@ -15,13 +15,12 @@ namespace {
 /// What accessibility guidelines ask of small text.
 constexpr double ReadableContrast = 4.5;
 
-double luminance(const QColor &colour)
+double luminance(const QColor &color)
 {
     const auto linear = [](double c) {
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-           + 0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
 
 double contrast(const QColor &a, const QColor &b)
@@ -37,10 +36,10 @@ QList<QColor> extremesOf(const QString &path)
     EXPECT_GE(std::min(reader.size().width(), reader.size().height()), 2400) << path;
     reader.setScaledSize({100, 100});
     const QImage patches = reader.read();
-    QList<QColor> colours;
+    QList<QColor> colors;
     for (int i = 0; i < 100 * 100; ++i)
-        colours.append(patches.pixelColor(i % 100, i / 100));
-    const auto [darkest, lightest] = std::ranges::minmax(colours, {}, luminance);
+        colors.append(patches.pixelColor(i % 100, i / 100));
+    const auto [darkest, lightest] = std::ranges::minmax(colors, {}, luminance);
     return {darkest, lightest};
 }
 
@@ -48,15 +47,15 @@ TEST(StockThemes, CoverEveryFilterAndEveryNameThatProjectsStartWith)
 {
     TestInstallation installation;
     QSet<QString> categories;
-    QSet<QString> colours;
+    QSet<QString> colors;
     for (const Theme &theme : installation->themes().all()) {
         categories.insert(theme.category);
-        colours.insert(theme.primaryColor);
+        colors.insert(theme.primaryColor);
         EXPECT_TRUE(QFontDatabase::hasFamily(theme.month.face) || theme.month.face == "Times New Roman")
             << theme.month.face;
     }
     EXPECT_THAT(categories, testing::UnorderedElementsAreArray(Theme::categories()));
-    EXPECT_THAT(colours, testing::UnorderedElementsAreArray(Theme::primaryColors()));
+    EXPECT_THAT(colors, testing::UnorderedElementsAreArray(Theme::primaryColors()));
 
     for (const char *name :
          {"Tuxedo",       "Soft Cream",   "Stripe Black",    "Black Speckle",  "Circles Gold",

@@ -25,7 +25,7 @@ protected:
 
     QWidget &openOrderWindow(OrderKind kind = OrderKind::Card)
     {
-        askForApproval(*installation, {kind, "Grandma"}, &mainWindow);
+        askForApproval(&mainWindow, *installation, {kind, "Grandma"});
         click(*shownWindow("approval"), "I Agree");
         return *shownWindow("upload2");
     }
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Ordering, TheOrderFileArrivesEqual)
 {
-    askForApproval(*installation, {OrderKind::Card, "Grandma"}, &mainWindow);
+    askForApproval(&mainWindow, *installation, {OrderKind::Card, "Grandma"});
     approveAndSend(" 100100 ", "uploadcard",
                    [](QWidget &window) { screenshot(window, window.objectName()); });
 
@@ -51,7 +51,7 @@ TEST_F(Ordering, TheOrderFileArrivesEqual)
 
 TEST_F(Ordering, DisagreeingOpensNothing)
 {
-    askForApproval(*installation, {OrderKind::Card, "Grandma"}, &mainWindow);
+    askForApproval(&mainWindow, *installation, {OrderKind::Card, "Grandma"});
     click(*shownWindow("approval"), "terms.");
     click(*shownWindow("approval"), "I Disagree");
 
@@ -128,8 +128,8 @@ TEST_F(Ordering, TheOrderWindowOutlivesItsDesigner)
     QWidget *asked = nullptr;
     auto designer = std::make_unique<QDialog>(&mainWindow);
     designer->show();
-    askForApproval(*installation, {OrderKind::Wall, "Grandma", [&](QWidget *over) { asked = over; }},
-                   designer.get());
+    askForApproval(designer.get(), *installation,
+                   {OrderKind::Wall, "Grandma", [&](QWidget *over) { asked = over; }});
     click(*shownWindow("approval"), "I Agree");
 
     designer->close();
@@ -150,7 +150,7 @@ TEST_F(Ordering, CalendarsOpenedInTheMeantimeDoNotChangeWhoseDayTextsPrint)
         installation->checkLists().tickOnly(project);
     };
     design("Ordered");
-    askForApproval(*installation, {OrderKind::CdCase, "Ordered"}, &mainWindow);
+    askForApproval(&mainWindow, *installation, {OrderKind::CdCase, "Ordered"});
     design("Later");
     approveAndSend("1", "uploadcdcase", [](QWidget &) {});
 

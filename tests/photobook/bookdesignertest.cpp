@@ -244,14 +244,14 @@ TEST_F(BookDesignerTest, ACaptionBesideAPhotoIsWholeAndCentredFromTheStart)
         page.layout = "A3";
         page.texts[0] = "We left before sunrise, and had the whole valley to ourselves.";
     });
-    const auto expectWholeAndCentred = [](const QWidget &side) {
+    const auto expectWholeAndCentered = [](const QWidget &side) {
         const auto &box = control<CaptionBox>(side, "caption1");
         EXPECT_NEAR(box.viewport()->height(), box.document()->size().height(), 2);
         EXPECT_NEAR(box.viewport()->geometry().center().y(), box.rect().center().y(), 1);
     };
-    expectWholeAndCentred(right());
+    expectWholeAndCentered(right());
     openTab(designer(), "2");
-    expectWholeAndCentred(left());
+    expectWholeAndCentered(left());
 }
 
 TEST_F(BookDesignerTest, ThemesGoToTheCurrentPageOrToAll)

@@ -27,7 +27,7 @@ void yearAndImprint(Draft &draft)
         QRectF rest = heading;
         const QRectF panel = takeRight(rest, months.span(2, 3).width(), months.gap);
         draft.field("startyear", rest, year);
-        draft.rectangle(panel, colour::panel).rounded(0.06);
+        draft.rectangle(panel, color::panel).rounded(0.06);
         imprint.place(draft, panel);
     });
 }
@@ -50,7 +50,7 @@ Layout annualPage(const PageLayout &layout)
     captionedPhotos(draft, "cannualimages.it_img", "cannualimages.it_caption", arrangement);
     yearAndImprint(draft);
     yearOfMonths(draft, arrangement.months, 1.2);
-    draft.field("watermarktext", centredOn(stage.safe.center(), {8, 2}), {96, true, Qt::gray})
+    draft.field("watermarktext", centeredOn(stage.safe.center(), {8, 2}), {96, true, Qt::gray})
         .turned(-25)
         .faded(0.4);
     return draft.layout(layout.reportName);

@@ -26,15 +26,15 @@ QRectF belowHeading(Draft &draft, const std::function<Piece(const QRectF &, cons
 {
     QRectF rest = inset(draft.page(), 0.75, 0.65);
     heading(takeTop(rest, 0.6, 0.04), type::year).aligned(Qt::AlignLeft);
-    draft.rectangle(takeTop(rest, 0.025, 0.2), colour::accent);
+    draft.rectangle(takeTop(rest, 0.025, 0.2), color::accent);
     return rest;
 }
 
 void subheading(Draft &draft, QRectF &column, const QString &text)
 {
     const QRectF bar = takeTop(column, 0.26, 0.02);
-    draft.rectangle(bar, colour::mist).rounded(0.04);
-    draft.label(text, inset(bar, 0.08, 0), {10, true, colour::accent}).aligned(Qt::AlignLeft);
+    draft.rectangle(bar, color::mist).rounded(0.04);
+    draft.label(text, inset(bar, 0.08, 0), {10, true, color::accent}).aligned(Qt::AlignLeft);
 }
 
 void section(Draft &draft, QRectF &column, const Section &section)
@@ -45,9 +45,9 @@ void section(Draft &draft, QRectF &column, const Section &section)
         draft.line(line.bottomLeft(), line.bottomRight());
         line = inset(line, 0.04, 0.01);
         if (!label.isEmpty())
-            draft.label(label, takeLeft(line, section.labelWidth), {8, true, colour::softInk})
+            draft.label(label, takeLeft(line, section.labelWidth), {8, true, color::softInk})
                 .aligned(Qt::AlignLeft);
-        draft.field("days." + field, line, {9, false, colour::ink}).aligned(Qt::AlignLeft);
+        draft.field("days." + field, line, {9, false, color::ink}).aligned(Qt::AlignLeft);
     }
     takeTop(column, 0.16);
 }
@@ -62,7 +62,7 @@ Section numbered(const QString &heading, const QString &stem, int count)
 
 void block(Draft &draft, const QString &field, const QRectF &box)
 {
-    draft.field("days." + field, inset(box, 0.04, 0.06), {9, false, colour::ink})
+    draft.field("days." + field, inset(box, 0.04, 0.06), {9, false, color::ink})
         .aligned(Qt::AlignLeft | Qt::AlignTop);
     draft.line(box.bottomLeft(), box.bottomRight());
 }
@@ -93,7 +93,7 @@ Layout yearBackPage()
     yearOfMonths(draft, aroundTheMiddle, 1.05);
     draft.field("startyear", takeTop(middle, 0.56, 0.1), type::year.times(1.2));
     const QSizeF photo = QSizeF(backCoverYearSlot).scaled(middle.size(), Qt::KeepAspectRatio);
-    framedPhoto(draft, picture, {centredOn(middle.center(), photo)}, {0.06, true});
+    framedPhoto(draft, picture, {centeredOn(middle.center(), photo)}, {0.06, true});
     return draft.layout("annualsmall");
 }
 
@@ -147,7 +147,7 @@ Layout threeColumnBackPage()
     const Grid columns{inset(draft.page(), 0.75), 3, 1, 0.4};
     for (int column = 0; column < columns.count(); ++column) {
         QRectF box = columns.cell(column);
-        draft.rectangle(takeTop(box, 0.025, 0.18), colour::accent);
+        draft.rectangle(takeTop(box, 0.025, 0.18), color::accent);
         draft.field(QString("days.column%1").arg(column + 1), box, type::body.times(1.35))
             .aligned(Qt::AlignLeft | Qt::AlignTop);
     }

@@ -89,14 +89,13 @@ Layout cdCaseDatesPage()
     Draft draft(paper);
     QRectF rest = inset(draft.page(), 0.3);
     draft.field(monthAndYearExpression, takeTop(rest, 0.42), type::month.times(1.15)).aligned(Qt::AlignLeft);
-    draft.rectangle(takeTop(rest, 0.02, 0.05), colour::accent);
+    draft.rectangle(takeTop(rest, 0.02, 0.05), color::accent);
     const Grid columns{rest, 2, 1, 0.18};
     for (int line = 0; line < 2 * linesPerColumn; ++line) {
         const QRectF box =
             Grid{columns.cell(line / linesPerColumn), 1, linesPerColumn}.cell(line % linesPerColumn);
         draft
-            .field(QString("phonenumbers.sedit%1").arg(line + 1), inset(box, 0, 0.01),
-                   {8, false, colour::ink})
+            .field(QString("phonenumbers.sedit%1").arg(line + 1), inset(box, 0, 0.01), {8, false, color::ink})
             .aligned(Qt::AlignLeft);
         draft.line(box.bottomLeft(), box.bottomRight());
     }

@@ -76,10 +76,10 @@ QRectF plannerList(Draft &draft, QRectF box, int firstCell, int count)
     const Grid lines{takeTop(box, count * lineHeight, 0.08), 1, count};
     const Grid names{head.adjusted(dayWidth, 0, 0, 0), 4};
 
-    draft.rectangle(names.area, colour::panel);
+    draft.rectangle(names.area, color::panel);
     for (int name = 0; name < names.count(); ++name)
         draft.field(QString("days.name%1").arg(name + 1), inset(names.cell(name), 0.03),
-                    {11, true, colour::ink});
+                    {11, true, color::ink});
     draft.rectangle(lines.area, Fill::DateArea).when(option::dateArea);
     draft.rectangle({lines.area.topLeft(), QSizeF(0.42, lines.area.height())}, Fill::WeekdayBar)
         .when(option::weekdayBar);
@@ -104,7 +104,7 @@ void familyPlanner(Draft &draft, QRectF rest)
     QRectF foot = plannerList(draft, halves.cell(1), firstWeeks, lastDayCell - firstWeeks);
     const Grid months{takeRight(foot, 3.1, 0.08), 2, 1, 0.08};
     linedPanel(draft, foot, 5);
-    neighbourMonths(draft, months.cell(0), months.cell(1), 0);
+    neighborMonths(draft, months.cell(0), months.cell(1), 0);
 }
 
 /// Numbers on the right and shaded weekends, like a desk diary.
@@ -126,7 +126,7 @@ void sidebar(Draft &draft, QRectF rest)
     draft.field("pickedmonth", takeTop(side, 0.6), type::month.times(1.8));
     draft.field("startyear", takeTop(side, 0.55, 0.14), type::year);
     const Grid months{takeBottom(side, 2.75, 0.1), 1, 2, 0.1};
-    neighbourMonths(draft, months.cell(0), months.cell(1), 0);
+    neighborMonths(draft, months.cell(0), months.cell(1), 0);
     linedPanel(draft, side, 12);
 
     const Grid grid = dayGrid(draft, rest, {.names = Names::Short});
@@ -151,7 +151,7 @@ void titleAtFoot(Draft &draft, QRectF rest)
     QRectF foot = takeBottom(rest, 1.1, 0.14);
     const QRectF previous = takeLeft(foot, 1.47, 0.2);
     const QRectF next = takeRight(foot, 1.47, 0.2);
-    neighbourMonths(draft, previous, next, 0.04);
+    neighborMonths(draft, previous, next, 0.04);
     draft.field(monthAndYearExpression, foot, type::month.times(2.8));
 
     const Grid grid = dayGrid(draft, rest, {.shading = Shading::Weekends, .numberScale = 1.9});
@@ -175,7 +175,7 @@ void upright(Draft &draft, QRectF rest)
     takeTop(rest, 0.1);
     const QRectF side = takeLeft(rest, 1.05, 0.12);
     draft
-        .field(monthAndYearExpression, centredOn(side.center(), side.size().transposed()),
+        .field(monthAndYearExpression, centeredOn(side.center(), side.size().transposed()),
                type::month.times(3.3))
         .turned(-90);
     gridWithLastWeek(draft, rest, {.gap = 0.035, .names = Names::Short, .numberSide = Qt::AlignRight});
@@ -188,11 +188,11 @@ void fun(Draft &draft, QRectF rest)
     const std::pair<QPointF, double> dots[] = {{{0.2, 0.6}, 0.3},   {{0.62, 0.24}, 0.2},
                                                {{0.95, 0.7}, 0.16}, {{1.35, 0.36}, 0.36},
                                                {{1.78, 0.74}, 0.2}, {{2.08, 0.28}, 0.14}};
-    auto colour = colour::confetti.begin();
+    auto color = color::confetti.begin();
     for (const auto &[place, size] : dots) {
-        for (const QPointF centre : {head.topLeft() + place, head.bottomRight() - place})
-            draft.rectangle(centredOn(centre, {size, size}), *colour).rounded(size / 2);
-        ++colour;
+        for (const QPointF center : {head.topLeft() + place, head.bottomRight() - place})
+            draft.rectangle(centeredOn(center, {size, size}), *color).rounded(size / 2);
+        ++color;
     }
     draft.field(monthAndYearExpression, inset(head, 2.3, 0.06), type::month.times(2.7)).turned(-2);
     gridWithLastWeek(

@@ -44,11 +44,11 @@ void paintText(QPainter &painter, const QRectF &box, double stroke)
     const double pitch = stroke * 2.4;
     const int lines = std::clamp(int(box.height() / pitch * 0.7), 1, mostLines);
     painter.setPen(QPen(Qt::white, stroke / 3));
-    painter.setBrush(colour::softInk);
+    painter.setBrush(color::softInk);
     for (int line = 0; line < lines; ++line) {
-        const QPointF centre = box.center() + QPointF(0, (line - (lines - 1) / 2.0) * pitch);
+        const QPointF center = box.center() + QPointF(0, (line - (lines - 1) / 2.0) * pitch);
         const QSizeF size(box.width() * (line == lines - 1 ? 0.55 : 0.8), stroke * 1.3);
-        painter.drawRoundedRect(centredOn(centre, size), stroke / 2, stroke / 2);
+        painter.drawRoundedRect(centeredOn(center, size), stroke / 2, stroke / 2);
     }
 }
 
@@ -56,10 +56,10 @@ void paintMonth(QPainter &painter, QRectF box)
 {
     takeTop(box, box.height() * 0.12);
     painter.fillRect(box, Qt::white);
-    painter.fillRect(takeTop(box, box.height() * 0.16), colour::accent);
+    painter.fillRect(takeTop(box, box.height() * 0.16), color::accent);
     const Grid days{box, 7, 4};
     for (int day = 0; day < days.count(); ++day)
-        painter.fillRect(centredOn(days.cell(day).center(), days.cell(day).size() * 0.45), colour::rule);
+        painter.fillRect(centeredOn(days.cell(day).center(), days.cell(day).size() * 0.45), color::rule);
 }
 
 } // namespace
@@ -79,14 +79,14 @@ void paintScenery(QPainter &painter, const QRectF &box, int variant)
 void paintEdge(QImage &page)
 {
     QPainter painter(&page);
-    painter.setPen(QPen(colour::rule, 4));
+    painter.setPen(QPen(color::rule, 4));
     painter.drawRect(page.rect());
 }
 
 QImage sketch(const Arrangement &page, QSize bounds)
 {
     QImage image(page.paper.scaled(bounds, Qt::KeepAspectRatio).toSize(), QImage::Format_RGB32);
-    image.fill(colour::panel);
+    image.fill(color::panel);
     const double stroke = std::max(page.paper.width(), page.paper.height()) / 60;
 
     QPainter painter(&image);
@@ -99,7 +99,7 @@ QImage sketch(const Arrangement &page, QSize bounds)
     for (const QRectF &month : page.months)
         paintMonth(painter, month);
     if (!page.messagePanel.isEmpty()) {
-        painter.setPen(QPen(colour::rule, stroke / 3));
+        painter.setPen(QPen(color::rule, stroke / 3));
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(page.messagePanel, stroke, stroke);
     }

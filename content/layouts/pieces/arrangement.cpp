@@ -109,14 +109,14 @@ Arrangement bleed(const PageLayout &layout, const Stage &stage)
     };
     for (Photo &photo : result.photos)
         photo.box =
-            photo.isTile ? map(photo.box) : centredOn(map(photo.box).center(), photo.box.size() * scale);
+            photo.isTile ? map(photo.box) : centeredOn(map(photo.box).center(), photo.box.size() * scale);
     for (const QRect &caption : layout.captions)
         result.captions.append(map(caption) & stage.safe);
     result.messagePanel = map(layout.messagePanel) & stage.safe;
     return result;
 }
 
-Arrangement centre(const PageLayout &layout, const Stage &stage)
+Arrangement center(const PageLayout &layout, const Stage &stage)
 {
     QRectF bounds = layout.messagePanel;
     for (const QRect &box : layout.slots + layout.captions)
@@ -149,7 +149,7 @@ void Arrangement::hangCaption(QRectF lowest, double gap)
 
 Arrangement arrange(const PageLayout &layout, const Stage &stage)
 {
-    return layout.fullBleed ? bleed(layout, stage) : centre(layout, stage);
+    return layout.fullBleed ? bleed(layout, stage) : center(layout, stage);
 }
 
 Arrangement arrangePhotos(PageLayout layout, const Stage &stage)

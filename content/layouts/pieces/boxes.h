@@ -16,9 +16,9 @@ inline QRectF inset(const QRectF &box, double margin)
     return inset(box, margin, margin);
 }
 
-inline QRectF centredOn(QPointF centre, QSizeF size)
+inline QRectF centeredOn(QPointF center, QSizeF size)
 {
-    return {centre - QPointF(size.width(), size.height()) / 2, size};
+    return {center - QPointF(size.width(), size.height()) / 2, size};
 }
 
 // Each of these cuts a strip off `box`, and after it a gap, and returns the strip.

@@ -86,7 +86,7 @@ void day(Draft &draft, const QRectF &box, int cell, const GridStyle &style)
     const QRectF corner =
         aligned({head.height() * (style.playful ? 1 : 1.3), head.height()}, head, style.numberSide);
     if (style.playful) {
-        const QColor &bubble = colour::confetti.at(cell % colour::confetti.size());
+        const QColor &bubble = color::confetti.at(cell % color::confetti.size());
         draft.rectangle(corner, bubble)
             .faded(0.45)
             .rounded(corner.width() / 2)
@@ -154,8 +154,8 @@ void fillLastWeek(Draft &draft, const Grid &grid, const GridStyle &style)
     imprintOrNotes(draft, spare);
 
     const double margin = isTiled ? 0 : 0.04;
-    neighbourMonths(draft, inset(grid.cell(lastCell - 1), margin), inset(grid.cell(lastCell), margin),
-                    isTiled ? style.radius : margin);
+    neighborMonths(draft, inset(grid.cell(lastCell - 1), margin), inset(grid.cell(lastCell), margin),
+                   isTiled ? style.radius : margin);
 }
 
 } // namespace tovalin::content

@@ -17,13 +17,13 @@ double units(double inches)
     return std::round(inches * layoutUnitsPerInch);
 }
 
-QColor firstColour(Fill fill)
+QColor firstColor(Fill fill)
 {
     switch (fill) {
     case Fill::Background:
-        return colour::mist;
+        return color::mist;
     case Fill::WeekdayBar:
-        return colour::accent;
+        return color::accent;
     default:
         return Qt::white;
     }
@@ -83,7 +83,7 @@ Piece Piece::outlined(const QColor &pen)
 Piece Piece::outlineOnly()
 {
     m_object.filled = false;
-    return outlined(colour::rule);
+    return outlined(color::rule);
 }
 
 Piece Piece::whole()
@@ -115,7 +115,7 @@ Piece Draft::fieldAsOnScreen(const QString &expression, const QRectF &room, cons
     const QSizeF unscaled = textArea / pixelsPerPoint / pointsPerInch;
     const double largest = unscaled.scaled(room.size(), Qt::KeepAspectRatio).width() / unscaled.width();
     const double scale = std::floor(largest * scaleSteps) / scaleSteps;
-    return field(expression, centredOn(room.center(), unscaled * scale), type.times(scale));
+    return field(expression, centeredOn(room.center(), unscaled * scale), type.times(scale));
 }
 
 Piece Draft::label(const QString &text, const QRectF &box, const Type &type)
@@ -130,22 +130,22 @@ Piece Draft::picture(const QString &expression, const QRectF &box)
 
 Piece Draft::rectangle(const QRectF &box, Fill fill)
 {
-    const Piece piece = rectangle(box, firstColour(fill));
+    const Piece piece = rectangle(box, firstColor(fill));
     m_objects.last().objcode = int(fill);
     return piece;
 }
 
-Piece Draft::rectangle(const QRectF &box, const QColor &colour)
+Piece Draft::rectangle(const QRectF &box, const QColor &color)
 {
     LayoutObject &object = add(ObjectType::Rectangle, box);
-    object.fill = colour;
+    object.fill = color;
     return Piece(object);
 }
 
 Piece Draft::line(QPointF from, QPointF to)
 {
     LayoutObject &object = add(ObjectType::Line, QRectF(from, to));
-    object.pen = colour::rule;
+    object.pen = color::rule;
     return Piece(object);
 }
 
@@ -176,7 +176,7 @@ Piece Draft::text(ObjectType objectType, const QString &expression, const QRectF
     object.fontsize = type.size;
     object.fontstyle = type.bold ? 1 : 0;
     object.fontscale = std::round(type.scale * scaleSteps) / scaleSteps;
-    object.pen = type.colour;
+    object.pen = type.color;
     return Piece(object);
 }
 

@@ -13,11 +13,11 @@ enum class Fill { Own = 0, Background = 4, DateArea = 5, WeekdayBar = 6, Picture
 struct Type {
     double size = 10;
     bool bold = false;
-    QColor colour;
+    QColor color;
     double scale = 1;
 
     /// A theme has one size for a kind of text, be it on a CD case or on a wall: each page scales it.
-    Type times(double factor) const { return {size, bold, colour, scale * factor}; }
+    Type times(double factor) const { return {size, bold, color, scale * factor}; }
 };
 
 /// Adjusts the object that was just put on a Draft.
@@ -57,7 +57,7 @@ public:
     Piece label(const QString &text, const QRectF &box, const Type &type);
     Piece picture(const QString &expression, const QRectF &box);
     Piece rectangle(const QRectF &box, Fill fill);
-    Piece rectangle(const QRectF &box, const QColor &colour);
+    Piece rectangle(const QRectF &box, const QColor &color);
     /// On a calendar page every line takes the theme's grid colour.
     Piece line(QPointF from, QPointF to);
 

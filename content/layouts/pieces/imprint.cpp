@@ -20,7 +20,7 @@ void lines(Draft &draft, QRectF box, const QString &stem, Qt::Alignment alignmen
     } rows[] = {{0.34, type::imprintName},
                 {0.19, type::imprintAddress},
                 {0.19, type::imprintAddress},
-                {0.28, type::imprintSlogan.times(0.9)}};
+                {0.28, type::imprintTagline.times(0.9)}};
 
     const double height = box.height();
     int number = 0;

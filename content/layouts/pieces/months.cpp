@@ -7,21 +7,21 @@ namespace tovalin::content {
 
 namespace {
 
-void neighbourMonth(Draft &draft, QRectF box, double radius, const QString &name, const QString &cellStem)
+void neighborMonth(Draft &draft, QRectF box, double radius, const QString &name, const QString &cellStem)
 {
-    draft.rectangle(box, colour::panel).rounded(radius);
+    draft.rectangle(box, color::panel).rounded(radius);
     box = inset(box, box.width() * 0.07, box.height() * 0.05);
     const Grid grid{box, daysPerWeek, weeksPerMonth + 2};
     const double size = grid.cell(0).height() * 72 * 0.8;
 
-    draft.field(name, grid.span(0, daysPerWeek - 1), {size, true, colour::ink});
+    draft.field(name, grid.span(0, daysPerWeek - 1), {size, true, color::ink});
     for (int weekday = 0; weekday < daysPerWeek; ++weekday)
         draft.field(weekdayField(weekday, Names::Letters), grid.cell(daysPerWeek + weekday),
-                    {size * 0.85, true, colour::softInk});
+                    {size * 0.85, true, color::softInk});
     for (int cell = 0; cell < lastDayCell; ++cell) {
         const QString day =
             QString("%1w%2s%3").arg(cellStem).arg(cell / daysPerWeek + 1).arg(cell % daysPerWeek + 1);
-        draft.field(day, grid.cell(2 * daysPerWeek + cell), {size * 0.92, false, colour::ink});
+        draft.field(day, grid.cell(2 * daysPerWeek + cell), {size * 0.92, false, color::ink});
     }
 }
 
@@ -85,11 +85,11 @@ void yearOfMonths(Draft &draft, const QList<QRectF> &boxes, double textScale)
     }
 }
 
-void neighbourMonths(Draft &draft, const QRectF &previous, const QRectF &next, double radius)
+void neighborMonths(Draft &draft, const QRectF &previous, const QRectF &next, double radius)
 {
     draft.when(option::smallMonths, [&] {
-        neighbourMonth(draft, previous, radius, "sprevmonth", "pm");
-        neighbourMonth(draft, next, radius, "snextmonth", "nm");
+        neighborMonth(draft, previous, radius, "sprevmonth", "pm");
+        neighborMonth(draft, next, radius, "snextmonth", "nm");
     });
 }
 

@@ -37,6 +37,6 @@ void numberMonth(Draft &draft, QRectF box, const NumberMonth &month);
 void yearOfMonths(Draft &draft, const QList<QRectF> &boxes, double textScale);
 
 /// The month before and the month after, each on a light panel of its own, where the theme wants them.
-void neighbourMonths(Draft &draft, const QRectF &previous, const QRectF &next, double radius);
+void neighborMonths(Draft &draft, const QRectF &previous, const QRectF &next, double radius);
 
 } // namespace tovalin::content

@@ -82,8 +82,8 @@ void bindingHoles(Draft &draft, Qt::Edge edge, const QString &condition)
     const Grid row{inset(draft.page(), 0.45), count};
     const double y = edge == Qt::TopEdge ? fromEdge : draft.page().bottom() - fromEdge;
     for (int hole = 0; hole < count; ++hole) {
-        draft.rectangle(centredOn({row.cell(hole).center().x(), y}, size), Qt::white)
-            .outlined(colour::softInk)
+        draft.rectangle(centeredOn({row.cell(hole).center().x(), y}, size), Qt::white)
+            .outlined(color::softInk)
             .rounded(size.width() / 2)
             .when(condition);
     }

@@ -39,8 +39,8 @@ private:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const bool minimised = event->spontaneous();
-        if (event->type() != QEvent::Hide || minimised || !m_window.isVisible())
+        const bool minimized = event->spontaneous();
+        if (event->type() != QEvent::Hide || minimized || !m_window.isVisible())
             return false;
 
         QWidget *grandparent = static_cast<QWidget *>(watched)->parentWidget();

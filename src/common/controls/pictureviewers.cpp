@@ -19,7 +19,7 @@ constexpr QSize enlargedArea(760, 510);
 class Viewer : public QDialog
 {
 public:
-    Viewer(QWidget *parent, const QPixmap &picture, QSize area, const QWidgetList &below = {})
+    Viewer(const QPixmap &picture, QSize area, const QWidgetList &below, QWidget *parent)
         : QDialog(parent)
     {
         auto *label = new PictureLabel(picture);
@@ -61,7 +61,7 @@ void showEnlargedPicture(QWidget *parent, const QString &path)
     constexpr int sharpestScreen = 2;
 
     const QPixmap picture = QPixmap::fromImage(loadPicture(path, enlargedArea * sharpestScreen));
-    Viewer viewer(parent, picture, enlargedArea, {new QLabel("Image Location:"), wrappedPath(path)});
+    Viewer viewer(picture, enlargedArea, {new QLabel("Image Location:"), wrappedPath(path)}, parent);
     setUpDialog(viewer, "enlargeimage", "Enlarged Picture");
     viewer.exec();
 }
@@ -69,7 +69,7 @@ void showEnlargedPicture(QWidget *parent, const QString &path)
 void showSampleImprint(QWidget *parent, const Installation &installation)
 {
     const QPixmap sample = stockPicture(installation, "images\\sponsorgraphic.jpg");
-    Viewer viewer(parent, sample, sample.deviceIndependentSize().toSize());
+    Viewer viewer(sample, sample.deviceIndependentSize().toSize(), {}, parent);
     setUpDialog(viewer, "largeimprint", "Sample Imprint");
     viewer.exec();
 }

@@ -44,14 +44,14 @@ private:
 
 /// Up to 257 colours added up in one word: blue, green, red and their number, 16 bits each.
 /// Of two sums, the one of more colours is the greater.
-using ColourSum = quint64;
+using ColorSum = quint64;
 
-ColourSum asSum(QRgb colour)
+ColorSum asSum(QRgb color)
 {
-    return 1ULL << 48 | quint64(qRed(colour)) << 32 | quint64(qGreen(colour)) << 16 | quint64(qBlue(colour));
+    return 1ULL << 48 | quint64(qRed(color)) << 32 | quint64(qGreen(color)) << 16 | quint64(qBlue(color));
 }
 
-QRgb meanOf(ColourSum sum)
+QRgb meanOf(ColorSum sum)
 {
     const auto part = [sum](int shift) { return uint(sum >> shift & 0xffff); };
     const uint count = part(48);
@@ -63,11 +63,10 @@ QRgb clampedRgb(int red, int green, int blue)
     return qRgb(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
 }
 
-int greyOf(QRgb colour)
+int grayOf(QRgb color)
 {
     constexpr Shares weights{300, 590, 110};
-    return (qRed(colour) * weights.red + qGreen(colour) * weights.green + qBlue(colour) * weights.blue)
-           / 1000;
+    return (qRed(color) * weights.red + qGreen(color) * weights.green + qBlue(color) * weights.blue) / 1000;
 }
 
 /// A new picture whose rows `fill(row, y)` makes, on every core.
@@ -84,17 +83,17 @@ QImage byRows(QSize size, Fill fill)
     return result;
 }
 
-template <typename Colour>
-QImage byPixels(QSize size, Colour colourAt)
+template <typename Color>
+QImage byPixels(QSize size, Color colorAt)
 {
     return byRows(size, [&](Row row, int y) {
         for (int x = 0; x < std::ssize(row); ++x)
-            row[x] = colourAt(x, y);
+            row[x] = colorAt(x, y);
     });
 }
 
 template <typename Change>
-QImage byColours(const QImage &picture, Change change)
+QImage byColors(const QImage &picture, Change change)
 {
     return byPixels(picture.size(),
                     [source = Pixels(picture), change](int x, int y) { return change(source(x, y)); });
@@ -119,20 +118,20 @@ QImage flipHorizontally(const QImage &picture)
 
 QImage invert(const QImage &picture)
 {
-    return byColours(picture, [](QRgb colour) { return colour ^ RGB_MASK; });
+    return byColors(picture, [](QRgb color) { return color ^ RGB_MASK; });
 }
 
 QImage changeIntensity(const QImage &picture, int levels)
 {
-    return byColours(picture, [levels](QRgb colour) {
-        return clampedRgb(qRed(colour) + levels, qGreen(colour) + levels, qBlue(colour) + levels);
+    return byColors(picture, [levels](QRgb color) {
+        return clampedRgb(qRed(color) + levels, qGreen(color) + levels, qBlue(color) + levels);
     });
 }
 
-QImage tintedGrey(const QImage &picture, Shares tint)
+QImage tintedGray(const QImage &picture, Shares tint)
 {
-    return byColours(picture, [tint](QRgb colour) {
-        const auto channel = [grey = greyOf(colour)](int share) { return (grey * share * 3 + 500) / 1000; };
+    return byColors(picture, [tint](QRgb color) {
+        const auto channel = [gray = grayOf(color)](int share) { return (gray * share * 3 + 500) / 1000; };
         return clampedRgb(channel(tint.red), channel(tint.green), channel(tint.blue));
     });
 }
@@ -144,8 +143,8 @@ QImage addRedNoise(const QImage &picture, int range)
         std::mt19937 random(y);
         std::uniform_int_distribution noise(-reach, reach);
         for (int x = 0; x < std::ssize(row); ++x) {
-            const QRgb colour = source(x, y);
-            row[x] = clampedRgb(qRed(colour) + noise(random), qGreen(colour), qBlue(colour));
+            const QRgb color = source(x, y);
+            row[x] = clampedRgb(qRed(color) + noise(random), qGreen(color), qBlue(color));
         }
     });
 }
@@ -155,7 +154,7 @@ QImage emboss(const QImage &picture, int depth)
     constexpr int flat = 128;
     constexpr int naturalDepth = 500;
     return byPixels(picture.size(), [source = Pixels(picture), depth](int x, int y) {
-        const int slope = greyOf(source(x - 1, y + 1)) - greyOf(source(x + 1, y - 1));
+        const int slope = grayOf(source(x - 1, y + 1)) - grayOf(source(x + 1, y - 1));
         const int level = flat + slope * depth / naturalDepth;
         return clampedRgb(level, level, level);
     });
@@ -166,7 +165,7 @@ QImage mosaic(const QImage &picture, int tile)
     Q_ASSERT(tile <= 16);
     const QSize count((picture.width() + tile - 1) / tile, (picture.height() + tile - 1) / tile);
     const QImage tiles = byPixels(count, [source = Pixels(picture), tile](int column, int row) {
-        ColourSum sum = 0;
+        ColorSum sum = 0;
         for (int i = 0; i < tile * tile; ++i)
             sum += asSum(source(column * tile + i % tile, row * tile + i / tile));
         return meanOf(sum);
@@ -179,7 +178,7 @@ QImage motionBlur(const QImage &picture, int length)
 {
     const int diagonalSteps = std::max(1, qRound(length / std::numbers::sqrt2));
     return byPixels(picture.size(), [source = Pixels(picture), diagonalSteps](int x, int y) {
-        ColourSum sum = 0;
+        ColorSum sum = 0;
         for (int step = 0; step < diagonalSteps; ++step)
             sum += asSum(source(x - step, y + step));
         return meanOf(sum);
@@ -193,17 +192,17 @@ QImage oilPaint(const QImage &picture, int size)
     const int reach = size / 2;
 
     // Every pixel is looked at many times, so its shade is worked out once and kept where alpha would be.
-    const QImage shaded = byColours(picture, [](QRgb colour) {
-        return qRgba(qRed(colour), qGreen(colour), qBlue(colour), greyOf(colour) * shadeCount / 256);
+    const QImage shaded = byColors(picture, [](QRgb color) {
+        return qRgba(qRed(color), qGreen(color), qBlue(color), grayOf(color) * shadeCount / 256);
     });
 
     // The neighbourhood slides along the row: one column enters its sums and one leaves.
     return byRows(picture.size(), [source = Pixels(shaded), reach](Row row, int y) {
-        std::array<ColourSum, shadeCount> shades{};
+        std::array<ColorSum, shadeCount> shades{};
         const auto tally = [&](int x, auto combine) {
             for (int line = y - reach; line <= y + reach; ++line) {
-                const QRgb colour = source(x, line);
-                shades[qAlpha(colour)] = combine(shades[qAlpha(colour)], asSum(colour));
+                const QRgb color = source(x, line);
+                shades[qAlpha(color)] = combine(shades[qAlpha(color)], asSum(color));
             }
         };
         for (int x = -reach; x < reach; ++x)

@@ -23,7 +23,7 @@ QImage invert(const QImage &picture);
 QImage changeIntensity(const QImage &picture, int levels);
 
 /// Equal shares give a neutral grey of the same brightness.
-QImage tintedGrey(const QImage &picture, Shares tint);
+QImage tintedGray(const QImage &picture, Shares tint);
 
 /// Scatters the red channel over `range` thousandths of its scale.
 QImage addRedNoise(const QImage &picture, int range);

@@ -25,14 +25,14 @@ QImage withText(QImage picture, const QString &text, const Lettering &lettering,
     painter.translate(viewport.visiblePart().topLeft());
     painter.scale(1 / viewport.scale(), 1 / viewport.scale());
 
-    const auto write = [&](const QColor &colour, QPoint offset) {
-        painter.setPen(colour);
+    const auto write = [&](const QColor &color, QPoint offset) {
+        painter.setPen(color);
         painter.drawText(lettering.box.translated(offset), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          text);
     };
     if (lettering.shadow)
         write(*lettering.shadow, shadowOffset);
-    write(lettering.colour, {});
+    write(lettering.color, {});
     painter.end();
     return picture;
 }

@@ -17,7 +17,7 @@ struct Lettering {
     QRect box; ///< the text starts at its top left corner, wraps at its width and is cut at its height
     QString face = "Arial";
     int pointSize = 10;
-    QColor colour = Qt::black;
+    QColor color = Qt::black;
     std::optional<QColor> shadow; ///< of a copy 2 pixels further right and down
 };
 

@@ -86,7 +86,7 @@ QImage onWhite(QImage picture)
     return flat;
 }
 
-QImage normalised(QImage picture)
+QImage normalized(QImage picture)
 {
     if (picture.colorSpace().isValid() && picture.colorSpace() != QColorSpace::SRgb) {
         picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -100,7 +100,7 @@ QImage normalised(QImage picture)
 
 QImage loadPicture(const QString &path)
 {
-    return normalised(Decoder(path).decode());
+    return normalized(Decoder(path).decode());
 }
 
 QImage loadPicture(const QString &path, QSize box, Qt::AspectRatioMode mode)
@@ -110,7 +110,7 @@ QImage loadPicture(const QString &path, QSize box, Qt::AspectRatioMode mode)
     const QSize reduced = whole.scaled(box, mode).expandedTo({1, 1});
     if (reduced.width() < whole.width() || reduced.height() < whole.height())
         decoder.reduceTo(reduced);
-    return normalised(decoder.decode());
+    return normalized(decoder.decode());
 }
 
 void requirePicture(const QString &path)

@@ -14,13 +14,13 @@ Viewport::Viewport(QSize picture, QSize window)
 void Viewport::setPictureSize(QSize picture)
 {
     m_picture = picture;
-    centreOn(m_middle);
+    centerOn(m_middle);
 }
 
 void Viewport::fit()
 {
     m_fitted = true;
-    centreOn(m_middle);
+    centerOn(m_middle);
 }
 
 double Viewport::scale() const
@@ -41,17 +41,17 @@ void Viewport::zoomBy(double percent)
 
     m_zoom = zoom;
     m_fitted = false;
-    centreOn(m_middle);
+    centerOn(m_middle);
 }
 
 void Viewport::scrollBy(QPoint pixels)
 {
     const QSizeF drawn = drawnSize();
     if (!drawn.isEmpty())
-        centreOn(m_middle + QPointF(pixels.x() / drawn.width(), pixels.y() / drawn.height()));
+        centerOn(m_middle + QPointF(pixels.x() / drawn.width(), pixels.y() / drawn.height()));
 }
 
-void Viewport::centreOn(QPointF middle)
+void Viewport::centerOn(QPointF middle)
 {
     const auto withinPicture = [](double share, int window, int drawn) {
         const double margin = drawn > window ? 0.5 * window / drawn : 0.5;

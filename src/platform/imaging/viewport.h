@@ -48,7 +48,7 @@ public:
     QRect visiblePart() const;
 
 private:
-    void centreOn(QPointF middle);
+    void centerOn(QPointF middle);
 
     QSize m_picture{0, 0};
     QSize m_window{0, 0};

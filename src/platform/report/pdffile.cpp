@@ -51,7 +51,7 @@ void replaceStandIn(Object stream, const EmbeddedJpeg &picture, std::exception_p
     Object image = stream.getDict();
     image.replaceKey("/Width", Object::newInteger(picture.size().width()));
     image.replaceKey("/Height", Object::newInteger(picture.size().height()));
-    image.replaceKey("/ColorSpace", Object::newName(picture.isGrey() ? "/DeviceGray" : "/DeviceRGB"));
+    image.replaceKey("/ColorSpace", Object::newName(picture.isGray() ? "/DeviceGray" : "/DeviceRGB"));
     const auto provide = [picture, &failure](Pipeline *sink) {
         try {
             const QByteArray bytes = picture.bytes();

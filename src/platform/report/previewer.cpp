@@ -73,7 +73,7 @@ Previewer::Previewer(QList<Sheet> pages, const QString &title, QWidget *parent)
 
     QVBoxLayout *layout = flushColumn(this);
     layout->setSpacing(0);
-    layout->addLayout(createToolBar());
+    layout->addLayout(makeToolBar());
     layout->addWidget(m_view);
     m_view->setFocus();
     resize(screen()->availableSize() * shareOfScreen);
@@ -106,7 +106,7 @@ QAbstractButton *Previewer::button(const QString &name, const QString &text, con
     return button;
 }
 
-QWidget *Previewer::createPageTurner()
+QWidget *Previewer::makePageTurner()
 {
     m_previous =
         button("previousPage", "Previous", Qt::Key_PageUp, [this] { showPage(m_index - 1, m_zoom); });
@@ -118,7 +118,7 @@ QWidget *Previewer::createPageTurner()
     return turner;
 }
 
-QWidget *Previewer::createZoomTools()
+QWidget *Previewer::makeZoomTools()
 {
     m_zoomOut = button("zoomOut", "Zoom Out", QKeySequence::ZoomOut, &Previewer::zoomOut);
     m_zoomLabel = readout("zoom", " 000% ");
@@ -127,7 +127,7 @@ QWidget *Previewer::createZoomTools()
     return sideBySide({m_zoomOut, m_zoomLabel, m_zoomIn, fit});
 }
 
-QLayout *Previewer::createToolBar()
+QLayout *Previewer::makeToolBar()
 {
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 8);
@@ -135,9 +135,9 @@ QLayout *Previewer::createToolBar()
     bar->addWidget(button("print", "Print...", QKeySequence::Print, &Previewer::print));
     bar->addWidget(button("exportPdf", "Export to PDF...", QKeySequence::Save, &Previewer::exportPdf));
     bar->addStretch();
-    bar->addWidget(createZoomTools());
+    bar->addWidget(makeZoomTools());
     bar->addStretch();
-    bar->addWidget(createPageTurner());
+    bar->addWidget(makePageTurner());
     bar->addSpacing(12);
     bar->addWidget(setRole(button("close", "Close", QKeySequence::Close, &Previewer::accept), Role::Primary));
     return bar;

@@ -34,9 +34,9 @@ private:
 
     template <class Action>
     QAbstractButton *button(const QString &name, const QString &text, const QKeySequence &key, Action action);
-    QWidget *createPageTurner();
-    QWidget *createZoomTools();
-    QLayout *createToolBar();
+    QWidget *makePageTurner();
+    QWidget *makeZoomTools();
+    QLayout *makeToolBar();
 
     QSizeF trueSize(const Sheet &page) const;
     int shownPercent() const;

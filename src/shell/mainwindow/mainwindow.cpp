@@ -10,7 +10,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/look.h"
 #include "shell/dialogs/settingsdialog.h"
-#include "shell/mainwindow/productpages.h"
+#include "shell/mainwindow/producttabs.h"
 #include "shell/mainwindow/projectlist.h"
 #include "shell/projects/clonedialog.h"
 #include "shell/projects/deletion.h"
@@ -37,8 +37,8 @@ MainWindow::MainWindow(Installation &installation, const ProductTable &products,
     constexpr int projectsShare = 3;
 
     setObjectName("picalendar2");
-    auto *pages = new ProductPages(installation);
-    onAction(pages, &ProductPages::createRequested, this, &MainWindow::createNew);
+    auto *pages = new ProductTabs(installation);
+    onAction(pages, &ProductTabs::createRequested, this, &MainWindow::createNew);
     onAction(m_list, &ProjectList::openRequested, this, &MainWindow::openSelected);
     onAction(m_list, &ProjectList::deleteRequested, this, &MainWindow::deleteSelected);
 

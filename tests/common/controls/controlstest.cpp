@@ -14,7 +14,7 @@ namespace {
 
 using Controls = WindowTest;
 
-QColor colourAtCentre(QWidget &widget)
+QColor colorAtCenter(QWidget &widget)
 {
     return widget.grab().toImage().pixelColor(widget.rect().center());
 }
@@ -29,12 +29,12 @@ TEST(BaseControls, TheBoxWithTheFocusIsHighlightedAndThenTakesBackItsOwnColour)
     layout->addWidget(text);
 
     showWindow(window);
-    EXPECT_EQ(colourAtCentre(*line), QColor(0, 255, 255));
+    EXPECT_EQ(colorAtCenter(*line), QColor(0, 255, 255));
     press(*line, Qt::Key_Tab);
-    EXPECT_EQ(colourAtCentre(*line), QColor(Qt::white));
-    EXPECT_EQ(colourAtCentre(*text), QColor(215, 225, 255));
+    EXPECT_EQ(colorAtCenter(*line), QColor(Qt::white));
+    EXPECT_EQ(colorAtCenter(*text), QColor(215, 225, 255));
     press(*text, Qt::Key_Tab);
-    EXPECT_EQ(colourAtCentre(*text), QColor(Qt::white));
+    EXPECT_EQ(colorAtCenter(*text), QColor(Qt::white));
 }
 
 TEST_F(Controls, TheStartDialogWritesEveryPageOfItsOwnProjectOnlyOnClose)

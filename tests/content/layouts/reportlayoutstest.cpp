@@ -15,7 +15,7 @@ namespace {
 
 constexpr int pictureCount = 11;
 
-QColor colourOfPicture(int index)
+QColor colorOfPicture(int index)
 {
     return QColor::fromHsv(index * 360 / pictureCount, 255, 220);
 }
@@ -24,7 +24,7 @@ QList<QImage> plainPictures()
 {
     QList<QImage> pictures;
     for (int i = 0; i < pictureCount; ++i)
-        pictures.emplace_back(32, 24, QImage::Format_RGB32).fill(colourOfPicture(i));
+        pictures.emplace_back(32, 24, QImage::Format_RGB32).fill(colorOfPicture(i));
     return pictures;
 }
 
@@ -36,9 +36,9 @@ double shareShowing(int picture, const QRectF &box, const Sheet &sheet, const QI
     int count = 0;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const QColor colour = page.pixelColor(x, y);
-            count += colour.saturation() > 200
-                     && std::abs(colour.hue() - colourOfPicture(picture).hue()) % 355 < 6;
+            const QColor color = page.pixelColor(x, y);
+            count +=
+                color.saturation() > 200 && std::abs(color.hue() - colorOfPicture(picture).hue()) % 355 < 6;
         }
     }
     return double(count) / (pixels.width() * pixels.height());

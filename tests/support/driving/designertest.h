@@ -20,7 +20,7 @@ protected:
     {
         installation.addProject(product, "Family", {september, 2027});
         installation.addProject(product, "Family 2");
-        m_neighbour = pages().all("Family 2");
+        m_neighbor = pages().all("Family 2");
 
         const QDir photos(installation.root() + "/photos");
         photos.mkpath(".");
@@ -31,7 +31,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(pages().all("Family 2") == m_neighbour) << "another project changed";
+        EXPECT_TRUE(pages().all("Family 2") == m_neighbor) << "another project changed";
     }
 
     /// Opened at first use, so that a test can prepare the rows.
@@ -79,7 +79,7 @@ protected:
     static constexpr int september = 9;
 
 private:
-    QList<Page> m_neighbour;
+    QList<Page> m_neighbor;
     int m_markerCount = 0;
     std::optional<Designer> m_designer;
 };

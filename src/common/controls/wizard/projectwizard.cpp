@@ -14,8 +14,8 @@ namespace {
 class ProjectWizard : public NamingDialog
 {
 public:
-    ProjectWizard(QWidget *parent, Installation &installation, const Product &product, const WizardForm &form,
-                  WizardChoices *choices)
+    ProjectWizard(Installation &installation, const Product &product, const WizardForm &form,
+                  WizardChoices *choices, QWidget *parent)
         : NamingDialog(form.objectName, form.title, parent)
         , m_installation(installation)
         , m_product(product)
@@ -63,7 +63,7 @@ private:
 QString runProjectWizard(QWidget *parent, Installation &installation, const Product &product,
                          const WizardForm &form, WizardChoices *choices)
 {
-    ProjectWizard wizard(parent, installation, product, form, choices);
+    ProjectWizard wizard(installation, product, form, choices, parent);
     return wizard.exec() == QDialog::Accepted ? wizard.name() : QString();
 }
 

@@ -92,9 +92,9 @@ QLayout *PictureBrowser::folderRow()
         linkToService(*link, m_installation, Site::Calendar, "support.html");
         row->addWidget(link);
     }
-    row->addWidget(
-        bare(button({.name = "browserHelp", .picture = "help.bmp", .spokenName = "How to place pictures"},
-                    [this] { desktop().showMessage(this, help); })));
+    row->addWidget(bare(
+        button({.objectName = "browserHelp", .picture = "help.bmp", .spokenName = "How to place pictures"},
+               [this] { desktop().showMessage(this, help); })));
     return row;
 }
 
@@ -120,11 +120,12 @@ QLayout *PictureBrowser::sizeRow()
             [this](int position) { m_list->setSide(qRound(m_profile.sides.at(position))); });
     slider->setValue(firstSliderPosition);
 
-    QToolButton *smallest = button(
-        {.name = "smallestThumbnails", .picture = "slidersmall.jpg", .spokenName = "Smallest thumbnails"},
-        [slider] { slider->setValue(slider->minimum()); });
+    QToolButton *smallest = button({.objectName = "smallestThumbnails",
+                                    .picture = "slidersmall.jpg",
+                                    .spokenName = "Smallest thumbnails"},
+                                   [slider] { slider->setValue(slider->minimum()); });
     QToolButton *largest = button(
-        {.name = "largestThumbnails", .picture = "sliderlarge.jpg", .spokenName = "Largest thumbnails"},
+        {.objectName = "largestThumbnails", .picture = "sliderlarge.jpg", .spokenName = "Largest thumbnails"},
         [slider] { slider->setValue(slider->maximum()); });
 
     auto *row = new QHBoxLayout;

@@ -30,7 +30,7 @@ enum class Effect {
     BlackAndWhite,
     Lighten,
     Darken,
-    Colour, ///< starts again from the unedited picture, as Reset does
+    Color, ///< starts again from the unedited picture, as Reset does
     Reset,
     Rotate,
     FlipVertically,
@@ -38,7 +38,7 @@ enum class Effect {
 };
 
 struct EffectsProfile {
-    QList<Effect> effects{Effect::Colour, Effect::Sepia,  Effect::BlackAndWhite,  Effect::Lighten,
+    QList<Effect> effects{Effect::Color,  Effect::Sepia,  Effect::BlackAndWhite,  Effect::Lighten,
                           Effect::Darken, Effect::Reset,  Effect::OilPaint,       Effect::Emboss,
                           Effect::Invert, Effect::Rotate, Effect::FlipVertically, Effect::FlipHorizontally};
     QString invertTip = "Invert";
@@ -53,8 +53,8 @@ struct TextProfile {
     bool hasFastMoves = false;
     bool hasShadow = false;
     bool hasCancel = false;
-    bool labelledSizeButtons = false; ///< "TextBox Width" with "+" and "-", not "Textbox Width +"
-    bool cancelledFontRedraws = true;
+    bool labeledSizeButtons = false; ///< "TextBox Width" with "+" and "-", not "Textbox Width +"
+    bool canceledFontRedraws = true;
 };
 
 struct PanelProfile {

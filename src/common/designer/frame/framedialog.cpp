@@ -71,7 +71,7 @@ FrameDialog *FrameDialog::openOver(QWidget *opener, Installation &installation, 
                                    const QString &target, std::function<void()> record)
 {
     std::unique_ptr<FrameDialog> dialog(
-        new FrameDialog(opener->window(), installation, profile, target, std::move(record)));
+        new FrameDialog(installation, profile, target, std::move(record), opener->window()));
 
     if (dialog->m_browser) {
         dialog->m_browser->listFirstFolder();
@@ -89,15 +89,15 @@ FrameDialog *FrameDialog::openOver(QWidget *opener, Installation &installation, 
     return shown;
 }
 
-FrameDialog::FrameDialog(QWidget *opener, Installation &installation, const FrameProfile &profile,
-                         QString target, std::function<void()> record)
-    : QDialog(opener)
+FrameDialog::FrameDialog(Installation &installation, const FrameProfile &profile, QString target,
+                         std::function<void()> record, QWidget *parent)
+    : QDialog(parent)
     , m_installation(installation)
     , m_profile(profile)
     , m_target(std::move(target))
     , m_record(std::move(record))
 {
-    setUpDialog(*this, profile.name, profile.title);
+    setUpDialog(*this, profile.objectName, profile.title);
     m_picture->reset(profile.frame);
 
     auto *window = new QVBoxLayout(this);
@@ -168,8 +168,8 @@ void FrameDialog::addToolColumn(QBoxLayout *columns)
     ArrowPad *arrows = panArrows(m_installation, *m_picture);
     if (m_profile.hasSecondFastLeft) {
         arrows->addArrow(
-            {.name = "panFastLeftToo", .picture = "arrowleftfast.gif", .spokenName = "Left, fast"}, {-3, 0},
-            {-fastPanStep, 0});
+            {.objectName = "panFastLeftToo", .picture = "arrowleftfast.gif", .spokenName = "Left, fast"},
+            {-3, 0}, {-fastPanStep, 0});
     }
 
     QVBoxLayout *column = flushColumn(m_tools);

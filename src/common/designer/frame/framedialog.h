@@ -34,8 +34,8 @@ Q_SIGNALS:
 private:
     class Marker;
 
-    FrameDialog(QWidget *opener, Installation &installation, const FrameProfile &profile, QString target,
-                std::function<void()> record);
+    FrameDialog(Installation &installation, const FrameProfile &profile, QString target,
+                std::function<void()> record, QWidget *parent);
 
     void addFrameColumn(QBoxLayout *columns);
     void addToolColumn(QBoxLayout *columns);

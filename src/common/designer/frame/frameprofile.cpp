@@ -6,17 +6,17 @@ namespace {
 
 using enum Effect;
 
-FrameProfile chosenPicture(const QString &name, QSize frame, Compression ofLargeSources = {20})
+FrameProfile chosenPicture(const QString &objectName, QSize frame, Compression ofLargeSources = {20})
 {
-    return {.name = name,
+    return {.objectName = objectName,
             .frame = frame,
-            .effects = {.effects = {Colour, Sepia, BlackAndWhite, Lighten, Darken, Reset, OilPaint, Emboss,
+            .effects = {.effects = {Color, Sepia, BlackAndWhite, Lighten, Darken, Reset, OilPaint, Emboss,
                                     Invert, Noise, Mosaic, Blur},
                         .tipsOnPlainButtons = false},
             .text = TextProfile{.heading = "  Add Text to Image ",
                                 .hint = "After typing in text, click on a button below to activate it.",
                                 .pointSize = 14,
-                                .cancelledFontRedraws = false},
+                                .canceledFontRedraws = false},
             .largeSourceCompression = ofLargeSources};
 }
 
@@ -32,14 +32,14 @@ FrameProfile single()
 
 FrameProfile day()
 {
-    return {.name = "imagedaypics",
+    return {.objectName = "imagedaypics",
             .title = "Date Image",
             .frame = {78, 55},
             .allowance = {3, 3},
             .background = Qt::white,
             .source = FrameProfile::Source::Thumbnails,
             .zoom = {.fineStep = 0.1},
-            .effects = {.effects = {Colour, Sepia, BlackAndWhite, Lighten, Darken, Reset, Emboss, Invert,
+            .effects = {.effects = {Color, Sepia, BlackAndWhite, Lighten, Darken, Reset, Emboss, Invert,
                                     Noise, Rotate, FlipVertically, FlipHorizontally, Mosaic, Blur}},
             .hasToolTips = false};
 }

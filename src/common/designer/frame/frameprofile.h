@@ -15,7 +15,7 @@ struct FrameProfile {
         Thumbnails, ///< dragged from a browser of the dialog's own
     };
 
-    QString name;
+    QString objectName;
     QString title = "Edit Image";
     QSize frame;
     QSize allowance{0, 0};              ///< by which the picture may fall short of the frame

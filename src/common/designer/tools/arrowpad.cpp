@@ -43,7 +43,7 @@ ArrowPad::ArrowPad(const Installation &installation, const QString &name, int st
     for (const Arrow &arrow : arrows) {
         if (arrow.fast && fastStep == 0)
             continue;
-        addArrow({.name = name + (arrow.fast ? "Fast" : "") + arrow.name,
+        addArrow({.objectName = name + (arrow.fast ? "Fast" : "") + arrow.name,
                   .picture = arrow.picture,
                   .spokenName = QString(arrow.name) + (arrow.fast ? ", fast" : "")},
                  arrow.direction * (arrow.fast ? 2 : 1), arrow.direction * (arrow.fast ? fastStep : step));

@@ -46,7 +46,7 @@ TextTools::TextTools(const Installation &installation, FramedPicture &picture, c
     column->addWidget(m_text);
     column->addWidget(wrappedLabel(profile.hint, Role::Hint));
     column->addLayout(
-        buttonRow({button({"textColour", "Color", "fontcolor.bmp"}, [this] { chooseColour(); }),
+        buttonRow({button({"textColor", "Color", "fontcolor.bmp"}, [this] { chooseColor(); }),
                    button({"textFont", "Font & Size", "fontsize.bmp"}, [this] { chooseFont(); })}));
     column->addWidget(arrows);
     column->addLayout(sizeButtons());
@@ -73,15 +73,15 @@ QLayout *TextTools::sizeButtons()
     for (const Side &side : {Side{"Width", {step, 0}}, Side{"Height", {0, step}}}) {
         const auto sizeButton = [&](const QString &name, const QString &sign, QSize by) {
             const QString inFull = QString("Textbox %1 %2").arg(side.name, sign);
-            return button({.name = name + side.name,
-                           .caption = m_profile.labelledSizeButtons ? sign : inFull,
+            return button({.objectName = name + side.name,
+                           .caption = m_profile.labeledSizeButtons ? sign : inFull,
                            .spokenName = inFull},
                           [this, by] { resizeBox(by); });
         };
         QWidget *more = sizeButton("moreText", "+", side.growth);
         QWidget *less = sizeButton("lessText", "-", side.growth * -1);
 
-        if (m_profile.labelledSizeButtons) {
+        if (m_profile.labeledSizeButtons) {
             auto *row = new QHBoxLayout;
             row->addWidget(new QLabel("TextBox " + side.name), 1);
             row->addLayout(buttonRow({more, less}), 1);
@@ -101,10 +101,10 @@ QWidget *TextTools::button(const ToolFace &face, const std::function<void()> &ac
     return button;
 }
 
-void TextTools::chooseColour()
+void TextTools::chooseColor()
 {
-    if (const auto colour = desktop().chooseColor(this, {})) {
-        m_lettering.colour = *colour;
+    if (const auto color = desktop().chooseColor(this, {})) {
+        m_lettering.color = *color;
         redraw();
     }
 }
@@ -116,13 +116,13 @@ void TextTools::chooseFont()
         m_lettering.face = font->face;
         m_lettering.pointSize = font->size;
     }
-    if (font || m_profile.cancelledFontRedraws)
+    if (font || m_profile.canceledFontRedraws)
         redraw();
 }
 
 void TextTools::addShadow()
 {
-    m_lettering.shadow = m_lettering.colour.rgb() == qRgb(0, 0, 0) ? Qt::white : Qt::black;
+    m_lettering.shadow = m_lettering.color.rgb() == qRgb(0, 0, 0) ? Qt::white : Qt::black;
     redraw();
 }
 

@@ -27,7 +27,7 @@ private:
     QLayout *sizeButtons();
     QWidget *button(const ToolFace &face, const std::function<void()> &action);
 
-    void chooseColour();
+    void chooseColor();
     void chooseFont();
     void addShadow();
     void moveBox(QPoint by);

@@ -15,7 +15,7 @@ QToolButton *toolButton(const Installation &installation, const ToolFace &face)
     constexpr int leastHeight = 28;
 
     auto *button = new QToolButton;
-    button->setObjectName(face.name);
+    button->setObjectName(face.objectName);
     button->setText(QString(face.caption).replace('&', "&&"));
     button->setToolTip(face.tip);
     button->setAccessibleName(face.spokenName);

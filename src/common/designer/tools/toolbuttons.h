@@ -15,7 +15,7 @@ class Installation;
 inline constexpr int toolSpacing = 4;
 
 struct ToolFace {
-    QString name; ///< the object name
+    QString objectName;
     QString caption;
     QString picture; ///< a file of the stock pictures
     QString tip;

@@ -47,10 +47,10 @@ QPen penOf(const LayoutObject &object)
 
 QColor plateUnder(const QColor &pen)
 {
-    constexpr int middleGrey = 128;
+    constexpr int middleGray = 128;
     constexpr QColor dark(0, 0, 0, 140);
     constexpr QColor light(255, 255, 255, 200);
-    return qGray(pen.rgb()) >= middleGrey ? dark : light;
+    return qGray(pen.rgb()) >= middleGray ? dark : light;
 }
 
 /// Paints the objects of one page, in the coordinates of its design.

@@ -19,7 +19,7 @@ constexpr JpegQuality encodingQuality{97};
 /// What the segments before the first scan say of a JPEG file.
 struct JpegHeader {
     int components = 0; ///< stays 0 for a coding that PDF does not have
-    QByteArray colourProfile;
+    QByteArray colorProfile;
 };
 
 JpegHeader readJpegHeader(QByteArrayView bytes)
@@ -45,7 +45,7 @@ JpegHeader readJpegHeader(QByteArrayView bytes)
         if (marker >= Baseline && marker <= Progressive && body.size() > componentsOffset && body[0] == 8) {
             header.components = body[componentsOffset];
         } else if (marker == Profile && body.startsWith("ICC_PROFILE") && body.size() > profileOffset) {
-            header.colourProfile.append(body.sliced(profileOffset));
+            header.colorProfile.append(body.sliced(profileOffset));
         }
     }
     return header;
@@ -58,9 +58,9 @@ JpegHeader readJpegHeader(const QString &path)
     return bytes ? readJpegHeader(QByteArrayView(bytes, file.size())) : JpegHeader();
 }
 
-bool isSrgb(const QByteArray &colourProfile)
+bool isSrgb(const QByteArray &colorProfile)
 {
-    return colourProfile.isEmpty() || QColorSpace::fromIccProfile(colourProfile) == QColorSpace::SRgb;
+    return colorProfile.isEmpty() || QColorSpace::fromIccProfile(colorProfile) == QColorSpace::SRgb;
 }
 
 } // namespace
@@ -70,9 +70,9 @@ EmbeddedJpeg::EmbeddedJpeg(const QString &path)
     , m_size(pictureSize(path))
 {
     const JpegHeader header = readJpegHeader(path);
-    m_verbatim = (header.components == 1 || header.components == 3) && isSrgb(header.colourProfile)
+    m_verbatim = (header.components == 1 || header.components == 3) && isSrgb(header.colorProfile)
                  && QImageReader(path, "jpeg").transformation() == QImageIOHandler::TransformationNone;
-    m_grey = m_verbatim && header.components == 1;
+    m_gray = m_verbatim && header.components == 1;
 }
 
 QByteArray EmbeddedJpeg::bytes() const

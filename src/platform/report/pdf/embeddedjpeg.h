@@ -18,14 +18,14 @@ public:
     explicit EmbeddedJpeg(const QString &path);
 
     QSize size() const { return m_size; }
-    bool isGrey() const { return m_grey; }
+    bool isGray() const { return m_gray; }
     QByteArray bytes() const;
 
 private:
     QString m_path;
     QSize m_size;
     bool m_verbatim = false;
-    bool m_grey = false;
+    bool m_gray = false;
 };
 
 } // namespace tovalin

@@ -34,7 +34,7 @@ const PictureProfile everything{
                        .hasFastMoves = true,
                        .hasShadow = true,
                        .hasCancel = true,
-                       .labelledSizeButtons = true},
+                       .labeledSizeButtons = true},
               .enterSaves = true,
               .turnsHideZoomOut = true}};
 
@@ -227,7 +227,7 @@ TEST_F(Pictures, EffectsAddUpUntilThePictureIsReloaded)
             push(button);
         using namespace effects;
         EXPECT_LT(difference(shown(), changeIntensity(invert(flipVertically(before)), -50)), 3);
-        push("restoreColour");
+        push("restoreColor");
         EXPECT_LT(difference(shown(), before), 1);
         push("cancelPicture");
     }
@@ -395,7 +395,7 @@ protected:
 TEST_F(PictureText, IsDrawnByAButtonOnTheUneditedPicture)
 {
     write(everything);
-    push("textColour"); // cancelled
+    push("textColor"); // cancelled
     EXPECT_TRUE(ink().isEmpty() && isDarkened());
     push("textFont"); // cancelled too, but this one draws
     const QRect first = ink();
@@ -411,7 +411,7 @@ TEST_F(PictureText, IsDrawnByAButtonOnTheUneditedPicture)
     desktop.fonts << FontChoice{"Arial", 40};
     desktop.colors << Qt::red;
     push("textFont");
-    push("textColour");
+    push("textColor");
     const QRect large = ink();
     EXPECT_GT(large.height(), 3 * first.height());
     push("textShadow");

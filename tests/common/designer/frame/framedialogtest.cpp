@@ -58,7 +58,7 @@ TEST_F(Frame, EachKindHasItsFrameAndItsCompressionOfLargeSources)
                  {frames::portraitPoster(), {264, 397}, 90}};
 
     for (const auto &[profile, frame, largeQuality] : kinds) {
-        SCOPED_TRACE(profile.name);
+        SCOPED_TRACE(profile.objectName);
         const QString source = photo(frame * 2);
         for (const auto &[bytes, quality] : {std::pair{1'000'000, 97}, {1'000'001, largeQuality}}) {
             padFile(source, bytes);
@@ -71,7 +71,7 @@ TEST_F(Frame, EachKindHasItsFrameAndItsCompressionOfLargeSources)
 
         open(profile, photo(frame - QSize(1, 0)));
         EXPECT_TRUE(!canSave() && shows("zoomNotice"));
-        screenshot(*dialog, profile.name);
+        screenshot(*dialog, profile.objectName);
         click(*dialog, "cancelPicture");
     }
     EXPECT_EQ(records, 10);

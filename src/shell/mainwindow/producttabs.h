@@ -9,12 +9,12 @@ namespace tovalin {
 class Installation;
 
 /// The tabs that present the six products, each with its "Create New" and its links to the print service.
-class ProductPages : public QTabWidget
+class ProductTabs : public QTabWidget
 {
     Q_OBJECT
 
 public:
-    explicit ProductPages(Installation &installation, QWidget *parent = nullptr);
+    explicit ProductTabs(Installation &installation, QWidget *parent = nullptr);
 
     struct Offer;
     struct Family;

@@ -1,4 +1,4 @@
-#include "shell/mainwindow/productpages.h"
+#include "shell/mainwindow/producttabs.h"
 
 #include "common/controls/picturecontrols.h"
 #include "common/controls/servicelinks.h"
@@ -11,17 +11,17 @@
 namespace tovalin {
 
 /// How one product is presented.
-struct ProductPages::Offer {
+struct ProductTabs::Offer {
     ProductId product;
     QString key; ///< ends the object names of its controls
     QString heading;
     QStringList sizes;
-    QString tooltip;
+    QString tip;
     QString picture;
 };
 
 /// One tab. It has a samples button and a logo only if they are named.
-struct ProductPages::Family {
+struct ProductTabs::Family {
     QString tab;
     Site site;
     QString pricingPage;
@@ -35,7 +35,7 @@ namespace {
 constexpr int margin = 14;
 
 // clang-format off
-const QList<ProductPages::Family> families = {
+const QList<ProductTabs::Family> families = {
     {" Photo Calendars ", Site::Calendar, "pricing.htm", "", "images\\calendarslogo.jpg", {
         {ProductId::Wall, "Wall", "Wall Calendar ", {R"(Dimensions  11"x17")"},
          "Create a Wall Calendar", "images\\wallcalendar.jpg"},
@@ -58,7 +58,7 @@ const QList<ProductPages::Family> families = {
 
 } // namespace
 
-ProductPages::ProductPages(Installation &installation, QWidget *parent)
+ProductTabs::ProductTabs(Installation &installation, QWidget *parent)
     : QTabWidget(parent)
     , m_installation(installation)
 {
@@ -67,7 +67,7 @@ ProductPages::ProductPages(Installation &installation, QWidget *parent)
         addTab(familyPage(family), family.tab);
 }
 
-QWidget *ProductPages::familyPage(const Family &family)
+QWidget *ProductTabs::familyPage(const Family &family)
 {
     auto *offers = new QHBoxLayout;
     offers->setSpacing(margin);
@@ -95,17 +95,17 @@ QWidget *ProductPages::familyPage(const Family &family)
     return page;
 }
 
-QLayout *ProductPages::offerTile(const Offer &offer, const Family &family)
+QLayout *ProductTabs::offerTile(const Offer &offer, const Family &family)
 {
     constexpr int lineSpacing = 4;
 
-    auto *picture = new PictureButton(stockPicture(m_installation, offer.picture), offer.tooltip);
+    auto *picture = new PictureButton(stockPicture(m_installation, offer.picture), offer.tip);
     picture->setObjectName("picture" + offer.key);
     picture->setFocusPolicy(Qt::NoFocus);
 
     auto *create = setRole(new QPushButton(" Create New"), Role::Primary);
     create->setObjectName("create" + offer.key);
-    create->setToolTip(offer.tooltip);
+    create->setToolTip(offer.tip);
     setPicture(*create, stockPicture(m_installation, "images\\editbutton.bmp"));
 
     for (QAbstractButton *button : std::array<QAbstractButton *, 2>{picture, create})
