@@ -7,6 +7,9 @@ namespace tovalin {
 
 struct Layout;
 
+/// What a rectangle is to the rules, which give it the theme's colour for that role. It is its `objcode`.
+enum class Fill { Own = 0, Background = 4, DateArea = 5, WeekdayBar = 6, InnerBorder = 8, PictureBorder = 9 };
+
 /// Which objects of a layout take which of a theme's fonts and colours.
 enum class RuleSet {
     Wall,

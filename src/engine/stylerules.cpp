@@ -11,8 +11,8 @@ namespace {
 using Test = decltype(StyleRule::matches);
 using Writer = decltype(StyleRule::write);
 
-/// The roles that layouts give their objects.
-enum Code { BookCaption = 0, Background = 4, DateArea = 5, WeekdayBar = 6, InnerBorder = 8, Border = 9 };
+/// The `objcode` of a book's captions.
+constexpr int bookCaption = 0;
 
 /// Background rectangles at this height are weekday boxes; those further down are date boxes.
 constexpr double weekdayRow = 14062.5;
@@ -24,7 +24,7 @@ Test every(ObjectType type)
     return [=](const LayoutObject &object) { return object.objtype == type; };
 }
 
-Test coded(ObjectType type, Code code)
+Test coded(ObjectType type, int code)
 {
     return [=](const LayoutObject &object) { return object.objtype == type && object.objcode == code; };
 }
@@ -43,15 +43,15 @@ Test fields(const QStringList &prefixes)
     return beginning(ObjectType::Field, &LayoutObject::expr, prefixes);
 }
 
-Test rectangles(Code code)
+Test rectangles(Fill role)
 {
-    return coded(ObjectType::Rectangle, code);
+    return coded(ObjectType::Rectangle, int(role));
 }
 
 template <typename Comparison>
 Test backgroundsWhoseTopIs(Comparison compare, double vpos)
 {
-    return [=, isBackground = rectangles(Background)](const LayoutObject &object) {
+    return [=, isBackground = rectangles(Fill::Background)](const LayoutObject &object) {
         return isBackground(object) && compare(object.box.top(), vpos);
     };
 }
@@ -108,12 +108,12 @@ StyleRules calendarRules(const Theme &theme, const QStringList &captions)
          text(theme.dayNumbers)},
         {beginning(ObjectType::Label, &LayoutObject::expr, {"1"}), text(theme.dayNumbers)},
         {fields({"phonenumbers.sedit"}), text(theme.dayTexts)},
-        {rectangles(WeekdayBar), gridFill(theme.weekdayBarColor, theme)},
+        {rectangles(Fill::WeekdayBar), gridFill(theme.weekdayBarColor, theme)},
         {every(ObjectType::Line), gridLine(theme)},
-        {rectangles(Background), fill(theme.backgroundColor)},
-        {rectangles(DateArea), fill(theme.dateAreaColor)},
-        {rectangles(Border), fill(theme.pictureBorderColor)},
-        {rectangles(InnerBorder), fill(theme.pictureBorderColor)},
+        {rectangles(Fill::Background), fill(theme.backgroundColor)},
+        {rectangles(Fill::DateArea), fill(theme.dateAreaColor)},
+        {rectangles(Fill::PictureBorder), fill(theme.pictureBorderColor)},
+        {rectangles(Fill::InnerBorder), fill(theme.pictureBorderColor)},
         {fields(captions), text(theme.caption)},
         {fields({"cwallimages.wl_co1txt"}), text(theme.imprintName)},
         {fields({"cwallimages.wl_co2txt", "cwallimages.wl_co3txt"}), text(theme.imprintAddress)},
@@ -147,7 +147,7 @@ StyleRules styleRules(const Styling &styling)
     const StyleRule ground{every(ObjectType::Rectangle), gridFill(theme.backgroundColor, theme)};
     const StyleRule messageBox{beginning(ObjectType::Rectangle, &LayoutObject::comment, {"MESSAGEBOX"}),
                                outlinedFill(theme.messageBoxColor)};
-    const StyleRule border{rectangles(Border), outlinedFill(theme.pictureBorderColor)};
+    const StyleRule border{rectangles(Fill::PictureBorder), outlinedFill(theme.pictureBorderColor)};
 
     switch (styling.rules) {
     case RuleSet::Wall:
@@ -169,7 +169,7 @@ StyleRules styleRules(const Styling &styling)
     case RuleSet::Poster:
         return {{every(ObjectType::Field), text(theme.posterText)}, ground, border};
     case RuleSet::Book:
-        return {{coded(ObjectType::Field, BookCaption), text(theme.bookText)}, ground, messageBox, border};
+        return {{coded(ObjectType::Field, bookCaption), text(theme.bookText)}, ground, messageBox, border};
     }
     Q_UNREACHABLE();
 }

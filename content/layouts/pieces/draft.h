@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/restyling.h"
 #include "platform/report/layout.h"
 
 #include <functional>
 
 namespace tovalin::content {
-
-/// What a rectangle is to the restyling rules, which give it the theme's colour for that role.
-enum class Fill { Own = 0, Background = 4, DateArea = 5, WeekdayBar = 6, PictureBorder = 9 };
 
 /// A text's font as the layout file first holds it; a rule may replace all of it but the scale.
 struct Type {
