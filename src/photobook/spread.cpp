@@ -121,7 +121,8 @@ void Spread::paintEvent(QPaintEvent *)
         const int edgeLeft = side == Left ? page.left() - edgeWidth : page.left() + page.width();
         painter.drawPixmap(QRect(edgeLeft, page.top(), edgeWidth, page.height()), edge);
         if (side == m_currentSide)
-            painter.drawRoundedRect(page.left(), 0, page.width(), markHeight, markHeight / 2, markHeight / 2);
+            painter.drawRoundedRect(page.left(), 0, page.width(), markHeight, markHeight / 2.0,
+                                    markHeight / 2.0);
     }
 }
 

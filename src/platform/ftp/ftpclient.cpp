@@ -14,7 +14,7 @@ namespace {
 
 size_t readFromFile(char *buffer, size_t size, size_t count, void *file)
 {
-    const qint64 length = static_cast<QFile *>(file)->read(buffer, qint64(size * count));
+    const qint64 length = static_cast<QFile *>(file)->read(buffer, qint64(size) * qint64(count));
     return length < 0 ? CURL_READFUNC_ABORT : size_t(length);
 }
 

@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <ranges>
 
 namespace tovalin {
 
@@ -145,9 +144,8 @@ void PageCanvas::arrange(const PageLayout &layout)
         if (!child->isHidden() && child != m_messagePanel && !m_slots.contains(child))
             above += child->geometry();
     }
-    const QList<int> stacking = layout.stackingOrder();
-    for (int index : stacking | std::views::reverse) {
-        PictureSlot *slot = m_slots[index];
+    for (QList<int> stacking = layout.stackingOrder(); !stacking.isEmpty();) {
+        PictureSlot *slot = m_slots[stacking.takeLast()];
         slot->lower();
         slot->setCoveredBy(above);
         above += slot->geometry();

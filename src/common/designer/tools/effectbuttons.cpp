@@ -17,15 +17,15 @@ namespace tovalin {
 
 namespace {
 
-using Change = std::function<QImage(const FramedPicture &)>;
+using Retouch = std::function<QImage(const FramedPicture &)>;
 
 struct Tool {
     ToolFace face;
-    Change change;
+    Retouch retouch;
 };
 
 template <typename... Settings>
-Change applying(QImage (*effect)(const QImage &, Settings...), Settings... settings)
+Retouch applying(QImage (*effect)(const QImage &, Settings...), Settings... settings)
 {
     return [=](const FramedPicture &picture) { return effect(picture.pixels(), settings...); };
 }
@@ -83,7 +83,7 @@ EffectButtons::EffectButtons(const Installation &installation, FramedPicture &pi
     for (int place = 0; const Effect effect : profile.effects) {
         QToolButton *button = toolButton(installation, faceOf(effect, profile));
         onAction(button, &QToolButton::clicked, this,
-                 [&picture, effect] { picture.setPixels(toolFor(effect).change(picture)); });
+                 [&picture, effect] { picture.setPixels(toolFor(effect).retouch(picture)); });
         grid->addWidget(button, 1 + place / columns, place % columns);
         grid->setColumnStretch(place++ % columns, 1);
     }

@@ -43,7 +43,7 @@ JpegHeader readJpegHeader(QByteArrayView bytes)
         bytes = bytes.sliced(end);
 
         if (marker >= Baseline && marker <= Progressive && body.size() > componentsOffset && body[0] == 8) {
-            header.components = body[componentsOffset];
+            header.components = uchar(body[componentsOffset]);
         } else if (marker == Profile && body.startsWith("ICC_PROFILE") && body.size() > profileOffset) {
             header.colorProfile.append(body.sliced(profileOffset));
         }
