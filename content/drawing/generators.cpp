@@ -94,6 +94,7 @@ std::vector<Element> ring(const Element &generator)
 {
     const int count = int(generator.number("count", 1));
     std::vector<Element> copies;
+    copies.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i)
         copies.push_back(
             group({{"transform", QString("rotate(%1)").arg(360.0 * i / count)}}, generator.children));

@@ -64,8 +64,8 @@ struct Grid {
     {
         const double across = (area.width() + gap) / columns;
         const double down = (area.height() + gap) / rows;
-        return {area.left() + index % columns * across, area.top() + index / columns * down, across - gap,
-                down - gap};
+        const int row = index / columns;
+        return {area.left() + index % columns * across, area.top() + row * down, across - gap, down - gap};
     }
 
     QRectF span(int first, int last) const { return cell(first) | cell(last); }
