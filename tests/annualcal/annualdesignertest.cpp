@@ -2,9 +2,9 @@
 
 #include "platform/report/expression.h"
 #include "platform/report/pageimage.h"
-#include "platform/report/previewer.h"
 #include "printing/pages.h"
 #include "support/driving/designertest.h"
+#include "support/driving/previews.h"
 
 using namespace testing;
 
@@ -14,18 +14,7 @@ namespace {
 class AnnualDesigning : public DesignerTest<AnnualDesigner, ProductId::Annual>
 {
 protected:
-    Sheet previewed()
-    {
-        Sheet sheet;
-        inModal([&] { click(designer(), "preview"); }, "printannual",
-                [&](QWidget &window) {
-                    inModal([&] { click(window, "Preview Calendar"); }, "previewer",
-                            [&](QWidget &previewer) {
-                                sheet = dynamic_cast<Previewer &>(previewer).pages().first();
-                            });
-                });
-        return sheet;
-    }
+    Sheet previewed() { return previewedFrom(designer(), "printannual", "Preview Calendar").value(0); }
 
     Sheet ordered()
     {

@@ -2,9 +2,9 @@
 
 #include "platform/report/expression.h"
 #include "platform/report/pageimage.h"
-#include "platform/report/previewer.h"
 #include "printing/pages.h"
 #include "support/driving/designertest.h"
+#include "support/driving/previews.h"
 
 using namespace testing;
 
@@ -18,15 +18,7 @@ class CdCaseDesigning : public DesignerTest<CdCaseDesigner, ProductId::CdCase>
 protected:
     Sheet previewed(const QString &button)
     {
-        Sheet sheet;
-        inModal([&] { click(designer(), "preview"); }, "printcdcase",
-                [&](QWidget &window) {
-                    inModal([&] { click(window, button); }, "previewer",
-                            [&](QWidget &previewer) {
-                                sheet = dynamic_cast<Previewer &>(previewer).pages().first();
-                            });
-                });
-        return sheet;
+        return previewedFrom(designer(), "printcdcase", button).value(0);
     }
 
     Sheet ordered(int position)

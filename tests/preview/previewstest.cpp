@@ -1,7 +1,7 @@
 #include "preview/previews.h"
 
 #include "platform/core/files.h"
-#include "platform/report/previewer.h"
+#include "support/driving/previews.h"
 #include "support/driving/windowtest.h"
 
 #include <QPushButton>
@@ -23,9 +23,7 @@ protected:
     /// The one page that the action shows in the previewer.
     static Sheet shownBy(const std::function<void()> &action)
     {
-        QList<Sheet> sheets;
-        inModal(action, "previewer",
-                [&](QWidget &window) { sheets = dynamic_cast<Previewer &>(window).pages(); });
+        const QList<Sheet> sheets = previewedBy(action);
         EXPECT_EQ(sheets.size(), 1);
         return sheets.value(0);
     }

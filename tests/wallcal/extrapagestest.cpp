@@ -2,8 +2,8 @@
 
 #include "common/layouts/datepagelayout.h"
 #include "platform/report/pdffile.h"
-#include "platform/report/previewer.h"
 #include "printing/pages.h"
+#include "support/driving/previews.h"
 #include "support/pdf.h"
 
 #include <QRadioButton>
@@ -45,10 +45,7 @@ protected:
 
     QString previewedText(QWidget &window, const QString &button)
     {
-        QString text;
-        inModal([&] { click(window, button); }, "previewer",
-                [&](QWidget &previewer) { text = textOn(dynamic_cast<Previewer &>(previewer).pages()); });
-        return text;
+        return textOn(previewedBy([&] { click(window, button); }));
     }
 
     QString orderedText(int index)

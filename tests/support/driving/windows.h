@@ -13,6 +13,9 @@
 
 namespace tovalin::test {
 
+/// Its class, name and text, for the message of a failure.
+QString describe(const QWidget &widget);
+
 /// Shows the window and gives it the keyboard.
 void showWindow(QWidget &window);
 
