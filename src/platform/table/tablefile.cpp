@@ -114,8 +114,17 @@ TableContents readLegacyTable(const QString &path)
     const QString memoFile = header.hasMemos() ? legacyMemoPath(path) : QString();
     const QByteArray memos = header.hasMemos() ? readFile(memoFile) : QByteArray();
     const auto memoAt = memoFile.endsWith(".dbt", Qt::CaseInsensitive) ? dbtMemo : fptMemo;
-    return decode(header, file,
-                  {path, [&](qint64 block) { return memoAt(memos, block, memoFile); }, fromWindows1252});
+
+    // Every memo has a place of its own. Rows that all claim one huge memo would exhaust the memory.
+    qsizetype unclaimed = memos.size();
+    const auto claim = [&](qint64 block) {
+        const QByteArrayView memo = memoAt(memos, block, memoFile);
+        unclaimed -= memo.size();
+        if (unclaimed < 0)
+            throw damaged(memoFile, "its memos overlap");
+        return memo;
+    };
+    return decode(header, file, {path, claim, fromWindows1252});
 }
 
 } // namespace tovalin

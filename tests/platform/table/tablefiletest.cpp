@@ -99,6 +99,16 @@ TEST_F(TableFile, RewritingTheSameMemosDoesNotGrowTheirFile)
     EXPECT_EQ(readFile(memos), before);
 }
 
+TEST_F(TableFile, ASmallForeignTableCannotSwellInMemory)
+{
+    writeTable(path,
+               {{Field::memo("notes")}, QList<Record>(100, Record{longMemo})}); // one memo serves all rows
+    EXPECT_THAT([&] { readLegacyTable(path); }, FailsNaming(memos));
+
+    writeTable(path, {{Field::logical("flag"), Field::text("nothing", 0)}, {{true, ""}}});
+    EXPECT_THAT([&] { readLegacyTable(path); }, FailsNaming(path));
+}
+
 TEST_F(TableFile, DamageIsNamedAndNeverCrashes)
 {
     writeTable(path, everyType());

@@ -70,7 +70,9 @@ Header Header::parse(QByteArrayView start, qint64 fileSize, const QString &path)
 
     Header header(fields);
     const qsizetype recordSize = qFromLittleEndian<quint16>(start.data() + recordSizeOffset);
-    if (fields.isEmpty() || header.m_offsets.last() != recordSize || start[header.m_size - 1] != terminator)
+    const bool fieldsFillRow = !fields.isEmpty() && header.m_offsets.last() == recordSize
+                               && std::ranges::min(fields, {}, &Field::width).width > 0;
+    if (!fieldsFillRow || start[header.m_size - 1] != terminator)
         throw damaged(path, "its header makes no sense");
 
     header.m_size = size; // other writers leave room after the terminator
