@@ -2,10 +2,12 @@
 
 #include "common/data/projectfiles.h"
 #include "common/designer/editing/picturepane.h"
+#include "platform/core/error.h"
 #include "support/driving/pictures.h"
 #include "support/installation/testinstallation.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 
@@ -38,13 +40,24 @@ public:
     void push(const QString &button, int times)
     {
         auto &control = test::control<QAbstractButton>(*this, button);
+        test::control(*this, "pictureView").installEventFilter(this);
         while (times--) {
+            m_painted = false;
             control.click();
-            m_slot.repaint();
+            QCoreApplication::processEvents();
+            if (!m_painted)
+                throw Error("Pushing " + button + " painted nothing");
         }
     }
 
 private:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_painted |= event->type() == QEvent::Paint;
+        return false;
+    }
+
+    bool m_painted = false;
     QWidget m_slot;
     PicturePane m_pane;
 };
