@@ -88,7 +88,7 @@ void applyLook()
 
 void detail::storeRole(QWidget *widget, Role role)
 {
-    constexpr std::array names{"title",   "heading", "hint", "warning", "alert",  "notice", "compact",
+    constexpr std::array names{"title",   "heading", "hint", "alert",  "notice", "compact",
                                "primary", "link",    "card", "stage",   "banner", "note"};
     widget->setProperty("role", names.at(static_cast<size_t>(role)));
     if (role == Role::Link)

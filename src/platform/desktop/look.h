@@ -11,7 +11,6 @@ enum class Role {
     Title,   ///< label: the largest text of a window
     Heading, ///< label: over a group of controls
     Hint,    ///< label: quiet help
-    Warning, ///< label: something stands in the user's way
     Alert,   ///< label: a warning in a frame, for one that comes and goes
     Notice,  ///< label: a piece of advice in a frame
     Compact, ///< tab bar or tool button: many stand in little room

@@ -1,7 +1,5 @@
 #include "common/data/rows/textstyle.h"
 
-#include <QFont>
-
 namespace tovalin {
 
 constexpr int defaultSize = 10;
@@ -15,11 +13,6 @@ QString TextStyle::family() const
 int TextStyle::pointSize() const
 {
     return size > 0 ? size : defaultSize;
-}
-
-QFont TextStyle::font() const
-{
-    return {family(), pointSize(), bold() ? QFont::Bold : QFont::Normal, italic()};
 }
 
 void TextStyle::setFont(const QString &family, int points, bool isBold, bool isItalic)

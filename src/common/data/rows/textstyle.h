@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QString>
 
-class QFont;
-
 namespace tovalin {
 
 /// The font and colour of one kind of text.
@@ -19,7 +17,6 @@ struct TextStyle {
     bool bold() const { return style & Bold; }
     bool italic() const { return style & Italic; }
 
-    QFont font() const;
     /// Takes a font chooser's answer. Without a face in it, the old one stays.
     void setFont(const QString &family, int points, bool isBold, bool isItalic);
 
