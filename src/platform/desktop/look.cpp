@@ -88,8 +88,8 @@ void applyLook()
 
 void detail::storeRole(QWidget *widget, Role role)
 {
-    constexpr std::array names{"title",   "heading", "hint", "alert",  "notice", "compact",
-                               "primary", "link",    "card", "stage",   "banner", "note"};
+    constexpr std::array names{"title",   "heading", "hint", "alert", "notice", "compact",
+                               "primary", "link",    "card", "stage", "banner", "note"};
     widget->setProperty("role", names.at(static_cast<size_t>(role)));
     if (role == Role::Link)
         widget->setCursor(Qt::PointingHandCursor);
