@@ -46,6 +46,14 @@ TEST_F(WallPages, OpenWithTheirLayoutAndThemeInView)
     }
 }
 
+TEST_F(WallPages, AProjectWithoutPagesIsReportedAndLeftAsItWas)
+{
+    installation->savedProjects().append({"Lone", "Mug"});
+    EXPECT_THAT([&] { WallDesigner(*installation, " Lone "); }, FailsNaming("\"Lone\" cannot be opened"));
+    EXPECT_EQ(installation->savedProjects().get("Lone").kind, "Mug") << "nothing is stamped";
+    EXPECT_THAT(pages().all("Lone"), IsEmpty());
+}
+
 TEST_F(WallPages, WarnOfAStartInThePast)
 {
     const std::pair<QDate, QStringList> cases[]{{{2026, 12, 1}, {}},
