@@ -1,10 +1,12 @@
 #include "platform/desktop/actions.h"
 #include "platform/desktop/busy.h"
+#include "platform/desktop/look.h"
 #include "support/matchers.h"
 #include "support/scripteddesktop.h"
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +78,27 @@ TEST(UserDesktop, EveryKindOfMessageShowsAnIconOfItsOwn)
         EXPECT_FALSE(picture.isNull() || shown.contains(picture)) << int(icon);
         shown << picture;
     }
+}
+
+TEST(UserDesktop, AMessageOverABannerIsWrittenInInkNotInTheBannersWhite)
+{
+    QFrame banner;
+    setRole(&banner, Role::Banner);
+    auto *heading = new QLabel("Tovalin", &banner);
+    auto *link = setRole(new QPushButton("Help", &banner), Role::Link);
+    banner.show();
+
+    QColor shown;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        shown = box->findChild<QLabel *>("qt_msgbox_label")->palette().color(QPalette::WindowText);
+        box->accept();
+    });
+    desktop().showMessage(link, {"Title", "Text", Message::Icon::Stop});
+
+    EXPECT_EQ(heading->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(link->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    EXPECT_EQ(shown, look::ink);
 }
 
 TEST(UserDesktop, TheFontChooserStartsOnTheFaceThatIsDrawnAndKeepsItsName)
