@@ -111,7 +111,8 @@ void TextTools::chooseColor()
 
 void TextTools::chooseFont()
 {
-    const auto font = desktop().chooseFont(this, {});
+    // The chooser opens on the text's own face and size, so that OK alone changes neither.
+    const auto font = desktop().chooseFont(this, {m_lettering.face, m_lettering.pointSize});
     if (font) {
         m_lettering.face = font->face;
         m_lettering.pointSize = font->size;

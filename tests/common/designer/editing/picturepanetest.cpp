@@ -398,6 +398,7 @@ TEST_F(PictureText, IsDrawnByAButtonOnTheUneditedPicture)
     push("textColor"); // cancelled
     EXPECT_TRUE(ink().isEmpty() && isDarkened());
     push("textFont"); // cancelled too, but this one draws
+    EXPECT_EQ(desktop.offeredFont, (FontChoice{"Arial", 10}));
     const QRect first = ink();
     EXPECT_TRUE(!first.isEmpty() && !isDarkened());
 
@@ -414,6 +415,9 @@ TEST_F(PictureText, IsDrawnByAButtonOnTheUneditedPicture)
     push("textColor");
     const QRect large = ink();
     EXPECT_GT(large.height(), 3 * first.height());
+    push("textFont"); // opens on the text's font, and cancelling it keeps that
+    EXPECT_EQ(desktop.offeredFont, (FontChoice{"Arial", 40}));
+    EXPECT_EQ(ink(), large);
     push("textShadow");
     EXPECT_EQ(ink(), large.adjusted(0, 0, 2, 2));
     EXPECT_TRUE(fitsSmallScreen(*window));
