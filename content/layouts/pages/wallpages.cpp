@@ -10,13 +10,14 @@ namespace tovalin::content {
 namespace {
 
 constexpr QRectF paper{{}, wallPaper};
-/// The foot of the page is kept for the caption and, below it, the binding.
-constexpr Stage stage{wallPaper, wallPaper, paper.adjusted(0.6, 0.7, -0.6, -1.1)};
+/// The foot of the page is kept for the caption and, below it, the binding; the head for the corner texts,
+/// whose labels would otherwise sit on the frame of a photo that reaches the top.
+constexpr Stage stage{wallPaper, wallPaper, paper.adjusted(0.6, 0.8, -0.6, -1.1)};
 constexpr QRectF lowestCaption{2.05, 7.98, wallPaper.width() - 2 * 2.05, 0.38};
 
 void cornerTexts(Draft &draft)
 {
-    const QRectF area(0.4, 0.42, wallPaper.width() - 0.8, lowestCaption.bottom() - 0.42);
+    const QRectF area(0.4, 0.4, wallPaper.width() - 0.8, lowestCaption.bottom() - 0.4);
     constexpr QSizeF size{1.6, 0.3};
     const std::pair<QString, Qt::Alignment> corners[] = {
         {"ul", Qt::AlignLeft | Qt::AlignTop},

@@ -2,6 +2,7 @@
 
 #include "common/layouts/datepagelayout.h"
 #include "common/layouts/pagelayout.h"
+#include "content/layouts/pages/pages.h"
 #include "content/layouts/reportlayouts.h"
 #include "platform/report/pageimage.h"
 
@@ -198,6 +199,26 @@ TEST(ReportLayoutDesigns, TextsKeepClearOfTheTrimAndNoTwoWallPagesAreAlike)
         if (layout.name.startsWith("wall")) {
             EXPECT_FALSE(wallPages.contains(layout.objects));
             wallPages << layout.objects;
+        }
+    }
+}
+
+TEST(ReportLayoutDesigns, AWallPageLabelsItsCornersClearOfItsFramedPhotos)
+{
+    static const QRegularExpression corner(R"(^cwallimages\.wl_[ul][lr]txt$)");
+    for (const PageLayout &page : wallLayouts().all()) {
+        if (page.fullBleed)
+            continue; // there the labels stand on the photo, on a plate of their own
+        SCOPED_TRACE(qPrintable(page.reportName));
+        const Layout layout = content::wallPage(page);
+        for (const LayoutObject &label : layout.objects) {
+            if (label.objtype != ObjectType::Field || !label.expr.contains(corner))
+                continue;
+            for (const LayoutObject &frame : layout.objects) {
+                if (frame.objtype == ObjectType::Rectangle && frame.objcode == 9) {
+                    EXPECT_FALSE(label.box.intersects(frame.box)) << qPrintable(label.expr);
+                }
+            }
         }
     }
 }
