@@ -3,6 +3,7 @@
 #include "common/data/installation.h"
 #include "common/data/projectfiles.h"
 #include "engine/rowvalues.h"
+#include "platform/imaging/picturefile.h"
 #include "platform/report/pageimage.h"
 #include "printing/papers.h"
 #include "printing/products/planner.h"
@@ -29,6 +30,9 @@ QString unusedPicture(const Installation &installation, const QString &themeName
 
 QString writeThemePicture(Installation &installation, const Theme &theme)
 {
+    // The layout would leave out a picture that it cannot read, and give a blank page.
+    requirePicture(installation.resolve(theme.backgroundPicture));
+
     PagePlan plan = blankPlan(installation, "themejpg", paper::ofTheLayout);
     setRow(plan.values, Theme::schema, theme);
 

@@ -85,7 +85,8 @@ void EditedTheme::adoptBackgroundPicture()
     if (!m_appended)
         return;
     const Theme added = m_installation.themes().get(*m_appended);
-    if (added.background != Theme::Background::Picture || added.name.trimmed().isEmpty())
+    if (added.background != Theme::Background::Picture || added.name.trimmed().isEmpty()
+        || added.backgroundPicture.trimmed().isEmpty())
         return;
 
     const Busy busy;

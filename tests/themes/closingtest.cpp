@@ -98,9 +98,23 @@ TEST_F(ThemeEditor, APictureThatCannotBeReadOrWrittenIsReportedAndChangesNothing
     editCard({id}, [](QWidget &editor) { click(editor, "selectImage"); });
     EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(HasText("broken.jpg")));
 
-    const ReadOnlyFolder locked(installation->resolve("designs"));
-    EXPECT_EQ(pictureAfterClose(id), chosen);
-    EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(HasText("beach.jpg")));
+    {
+        const ReadOnlyFolder locked(installation->resolve("designs"));
+        EXPECT_EQ(pictureAfterClose(id), chosen);
+        EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(HasText("beach.jpg")));
+    }
+
+    // A blank page in place of the user's picture would be no picture of the theme.
+    const QString moved = writePicture("moved.png");
+    const ThemeId gone =
+        themes().add({.name = "Gone", .background = Theme::Background::Picture, .backgroundPicture = moved});
+    QFile::remove(moved);
+    EXPECT_EQ(pictureAfterClose(gone), moved);
+    EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(HasText("moved.png")));
+    EXPECT_EQ(pictureAfterClose(themes().add({.name = "Unchosen", .background = Theme::Background::Picture})),
+              "");
+    EXPECT_THAT(desktop.takeMessageTexts(), IsEmpty());
+    EXPECT_THAT(designs(), IsEmpty());
 }
 
 TEST_F(ThemeEditor, StepsThroughTheListedThemesAndStopsAtBothEnds)
