@@ -9,6 +9,7 @@
 #include "printing/products/planner.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace tovalin {
 
@@ -17,11 +18,20 @@ namespace {
 constexpr QSize letterAt300Dpi{3300, 2550};
 constexpr int bestQuality = 100;
 
-/// Themes may have equal names, and a renamed theme keeps its picture.
-QString unusedPicture(const Installation &installation, const QString &themeName)
+/// Themes may have equal names, and a renamed theme keeps its picture. One whose picture has gone missing
+/// must not get another's when the file comes back.
+QString unusedPicture(Installation &installation, const QString &themeName)
 {
+    QSet<QString> taken;
+    for (const Theme &theme : installation.themes().all())
+        taken.insert(installation.resolve(theme.backgroundPicture).toLower());
+    const auto isTaken = [&](const QString &picture) {
+        const QString file = installation.resolve(picture);
+        return taken.contains(file.toLower()) || QFileInfo::exists(file);
+    };
+
     QString picture = themePicture(themeName);
-    for (int number = 2; QFileInfo::exists(installation.resolve(picture)); ++number)
+    for (int number = 2; isTaken(picture); ++number)
         picture = themePicture(themeName + ' ' + QString::number(number));
     return picture;
 }

@@ -80,13 +80,17 @@ TEST_F(ThemeEditor, ANewThemeGetsAPictureOfItsOwnInsideDesigns)
     EXPECT_EQ(pictureAfterClose(addPictureTheme("BEACH DAY")), "designs\\beach day 2.jpg");
     EXPECT_TRUE(readFile(file) == first);
 
+    themes().add(
+        {.name = "Lost", .background = Theme::Background::Picture, .backgroundPicture = "DESIGNS\\Lost.JPG"});
+    EXPECT_EQ(pictureAfterClose(addPictureTheme("lost")), "designs\\lost 2.jpg");
+
     const ThemeId climber = addPictureTheme("../Up?");
     EXPECT_EQ(pictureAfterClose(climber), "designs\\.._up_.jpg");
     EXPECT_EQ(themes().get(climber).name, "../Up?");
 
     EXPECT_EQ(pictureAfterClose(addPictureTheme("Old"), false), chosen);
     EXPECT_EQ(pictureAfterClose(themes().add({.name = "Plain", .backgroundPicture = chosen})), chosen);
-    EXPECT_THAT(designs(), SizeIs(3));
+    EXPECT_THAT(designs(), SizeIs(4));
 }
 
 TEST_F(ThemeEditor, APictureThatCannotBeReadOrWrittenIsReportedAndChangesNothing)
