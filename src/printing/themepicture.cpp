@@ -15,7 +15,9 @@ namespace tovalin {
 
 namespace {
 
-constexpr QSize letterAt300Dpi{3300, 2550};
+/// Room for the longer side of a letter, on paper and at 300 dpi.
+constexpr QSizeF letterWidth{paper::letter.width(), paper::letter.width()};
+constexpr QSize longestSide{3300, 3300};
 constexpr int bestQuality = 100;
 
 /// Themes may have equal names, and a renamed theme keeps its picture. One whose picture has gone missing
@@ -41,13 +43,17 @@ QString unusedPicture(Installation &installation, const QString &themeName)
 QString writeThemePicture(Installation &installation, const Theme &theme)
 {
     // The layout would leave out a picture that it cannot read, and give a blank page.
-    requirePicture(installation.resolve(theme.backgroundPicture));
+    const QString chosen = installation.resolve(theme.backgroundPicture);
+    requirePicture(chosen);
 
-    PagePlan plan = blankPlan(installation, "themejpg", paper::ofTheLayout);
+    // On paper of the picture's own shape nothing is cut off, so that every product's page, upright or on
+    // its side, shows the part of it that it showed before the theme had a picture of its own.
+    const QSizeF shape = QSizeF(pictureSize(chosen)).scaled(letterWidth, Qt::KeepAspectRatio);
+    PagePlan plan = blankPlan(installation, "themejpg", shape);
     setRow(plan.values, Theme::schema, theme);
 
     QString picture = unusedPicture(installation, theme.name.trimmed());
-    savePageAsJpeg(installation.resolve(picture), runLayout(installation, plan), letterAt300Dpi, bestQuality);
+    savePageAsJpeg(installation.resolve(picture), runLayout(installation, plan), longestSide, bestQuality);
     return picture;
 }
 

@@ -75,6 +75,14 @@ TEST_F(ThemeEditor, ANewThemeGetsAPictureOfItsOwnInsideDesigns)
     EXPECT_LT(difference(QImage(chosen), QImage(file)), 5);
     EXPECT_EQ(jpegQualityOf(file), 100);
 
+    writePicture("upright.png", quarters({300, 500}));
+    const ThemeId upright = themes().add({.name = "Upright",
+                                          .background = Theme::Background::Picture,
+                                          .backgroundPicture = installation.root() + "/upright.png"});
+    const QImage uprightCopy(installation->resolve(pictureAfterClose(upright)));
+    EXPECT_EQ(uprightCopy.size(), QSize(1980, 3300)) << "nothing cut off";
+    EXPECT_LT(difference(QImage(installation.root() + "/upright.png"), uprightCopy), 5);
+
     const QByteArray first = readFile(file);
     writePicture("chosen.png", quarters({440, 340}).mirrored());
     EXPECT_EQ(pictureAfterClose(addPictureTheme("BEACH DAY")), "designs\\beach day 2.jpg");
@@ -90,7 +98,7 @@ TEST_F(ThemeEditor, ANewThemeGetsAPictureOfItsOwnInsideDesigns)
 
     EXPECT_EQ(pictureAfterClose(addPictureTheme("Old"), false), chosen);
     EXPECT_EQ(pictureAfterClose(themes().add({.name = "Plain", .backgroundPicture = chosen})), chosen);
-    EXPECT_THAT(designs(), SizeIs(4));
+    EXPECT_THAT(designs(), SizeIs(5));
 }
 
 TEST_F(ThemeEditor, APictureThatCannotBeReadOrWrittenIsReportedAndChangesNothing)
