@@ -194,6 +194,7 @@ QLayout *ThemeForm::makeTextRow(const ThemeEditorProfile::Text &text)
         size->setText(QString::number((theme.*style).size));
         face->setText((theme.*style).face);
         face->setCursorPosition(0);
+        face->setToolTip((theme.*style).face); // a long name does not fit the box
     });
 
     QPushButton *edit = pushButton(text.name + "Font", "Edit Font");
