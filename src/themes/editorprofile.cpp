@@ -1,5 +1,6 @@
 #include "themes/editorprofile.h"
 
+#include "common/layouts/pagelayout.h"
 #include "themes/sample/samples.h"
 
 namespace tovalin {
@@ -54,6 +55,8 @@ Profile cardEditor()
             .textPages = {{.texts = {{"title", " Title Text: ", &Theme::cardTitle},
                                      {"message", " Message Text: ", &Theme::cardMessage}}}},
             .samples = {samples::card},
+            .layouts = &cardLayouts(),
+            .uprightSamples = {samples::uprightCard},
             .stepsThroughThemes = true,
             .canBeMaximized = true};
 }
@@ -75,10 +78,18 @@ Profile posterEditor()
             .backgroundHeading = "  Poster Background ",
             .shapes = {pictureBorder()},
             .textPages = {{.texts = {{"title", " Title Text: ", &Theme::posterText}}}},
-            .samples = {samples::poster}};
+            .samples = {samples::poster},
+            .layouts = &posterLayouts(),
+            .uprightSamples = {samples::uprightPoster}};
 }
 
 } // namespace
+
+const QList<ThemeEditorProfile::Sample> &ThemeEditorProfile::samplesFor(const Page &page) const
+{
+    const PageLayout *layout = layouts ? layouts->find(page.layout) : nullptr;
+    return layout && !layout->isLandscape() ? uprightSamples : samples;
+}
 
 ThemeEditorProfile ThemeEditorProfile::of(ProductId product)
 {

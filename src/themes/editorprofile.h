@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/data/product.h"
+#include "common/data/rows/page.h"
 #include "common/data/rows/theme.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 
 namespace tovalin {
 
+class LayoutTable;
 class SamplePainter;
 
 /// How one product's theme editor differs from the others. A row's `name` begins its controls' object names.
@@ -47,6 +49,9 @@ struct ThemeEditorProfile {
 
     static ThemeEditorProfile of(ProductId product);
 
+    /// The sample that is like the page: one that stands upright for a page whose layout does.
+    const QList<Sample> &samplesFor(const Page &page) const;
+
     QString objectName;
     QString title = "Edit Theme";
     QString themeHeading;
@@ -55,6 +60,9 @@ struct ThemeEditorProfile {
     QString textHeading;
     QList<TextPage> textPages;
     QList<Sample> samples;
+    /// The product's layouts, and samples for those that stand upright; else `samples` serve every page.
+    const LayoutTable *layouts = nullptr;
+    QList<Sample> uprightSamples;
     bool stepsThroughThemes = false;
     bool canBeMaximized = false;
 };

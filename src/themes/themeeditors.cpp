@@ -71,7 +71,7 @@ ThemeEditor::ThemeEditor(const PageSession &session, const ThemeEdit &edit, QWid
 QWidget *ThemeEditor::makeSample()
 {
     auto *stage = new Stage;
-    for (const auto &sample : m_profile.samples)
+    for (const auto &sample : m_profile.samplesFor(m_sample.page))
         stage->add(new SamplePaper(sample, m_sample));
     return stage;
 }

@@ -278,5 +278,37 @@ TEST_P(ThemeControls, FitASmallScreen)
 
 INSTANTIATE_TEST_SUITE_P(Editors, ThemeControls, ValuesIn(editors));
 
+class UprightSample : public EditorTest
+{
+};
+
+TEST_F(UprightSample, StandsForAnUprightCardOrPoster)
+{
+    photos = {"one.jpg", "two.jpg"};
+    for (int index = 0; const QString &photo : photos)
+        QFile::link(realPhotos().at(index++), installation->resolve(photo));
+    const ThemeId walnut = themes().find("Walnut")->id;
+
+    for (const auto &[id, window, upright] :
+         {std::tuple(ProductId::Card, "editcardtheme", "E1"), {ProductId::Poster, "editpostertheme", "A6"}}) {
+        const Product &product = Product::of(id);
+        const auto shape = [&](const QString &layout) {
+            installation->pages(product).updateAll(product.kind, [&](Page &page) { page.layout = layout; });
+            QSize size;
+            runEditor(id, window, {walnut}, [&](QWidget &editor) {
+                size = control(editor, "sample").size();
+                if (layout == upright) {
+                    EXPECT_TRUE(fitsSmallScreen(editor));
+                    screenshot(editor, QString(window) + "-upright");
+                }
+            });
+            return size;
+        };
+        const QSize lying = shape("A1"), standing = shape(upright);
+        EXPECT_GT(lying.width(), lying.height()) << window;
+        EXPECT_LT(standing.width(), standing.height()) << window;
+    }
+}
+
 } // namespace
 } // namespace tovalin::test

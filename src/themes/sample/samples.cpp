@@ -91,25 +91,38 @@ void drawDatePage(SamplePainter &sample)
     drawFooter(sample);
 }
 
-void drawCard(SamplePainter &sample)
+/// Where a card has its picture, its title and the box behind its message.
+struct CardPlaces {
+    QRect picture;
+    QRect title;
+    QRect messageBox;
+};
+
+void drawCard(SamplePainter &sample, const CardPlaces &places)
 {
-    constexpr QRect messageBox(186, 70, 216, 196);
     constexpr QMargins padding(10, 10, 10, 10);
     constexpr int cornerRadius = 8;
 
-    sample.picture(0, {22, 38, 148, 224});
-    sample.text(captionOf(sample), {&Theme::cardTitle, 19}, {186, 24, 216, 42});
+    sample.picture(0, places.picture);
+    sample.text(captionOf(sample), {&Theme::cardTitle, 19}, places.title);
     if (sample.theme().showMessageBox)
-        sample.box(messageBox, &Theme::messageBoxColor, cornerRadius);
+        sample.box(places.messageBox, &Theme::messageBoxColor, cornerRadius);
     sample.text(withLineBreaks(sample.page()).texts[Page::message],
-                {&Theme::cardMessage, 13, Qt::AlignCenter, QFont::Normal}, messageBox - padding);
+                {&Theme::cardMessage, 13, Qt::AlignCenter, QFont::Normal}, places.messageBox - padding);
 }
 
-void drawPoster(SamplePainter &sample)
+/// Where a poster has its two pictures and its caption.
+struct PosterPlaces {
+    QRect first;
+    QRect second;
+    QRect caption;
+};
+
+void drawPoster(SamplePainter &sample, const PosterPlaces &places)
 {
-    sample.picture(0, {22, 22, 178, 204}, SamplePainter::Border::Inert);
-    sample.picture(1, {220, 22, 178, 204}, SamplePainter::Border::Inert);
-    sample.text(captionOf(sample), {&Theme::posterText, 20}, {18, 234, 384, 40});
+    sample.picture(0, places.first, SamplePainter::Border::Inert);
+    sample.picture(1, places.second, SamplePainter::Border::Inert);
+    sample.text(captionOf(sample), {&Theme::posterText, 20}, places.caption);
 }
 
 } // namespace
@@ -119,9 +132,20 @@ using Sample = ThemeEditorProfile::Sample;
 const Sample photoPage{letterPage,
                        [](SamplePainter &sample) { drawCaptionedPicture(sample, &Theme::caption); }};
 const Sample datePage{letterPage, drawDatePage};
-const Sample card{{420, 300}, drawCard};
+const Sample card{{420, 300}, [](SamplePainter &sample) {
+                      drawCard(sample, {{22, 38, 148, 224}, {186, 24, 216, 42}, {186, 70, 216, 196}});
+                  }};
+const Sample uprightCard{{320, 346}, [](SamplePainter &sample) {
+                             drawCard(sample, {{72, 28, 176, 128}, {40, 166, 240, 40}, {42, 208, 236, 116}});
+                         }};
 const Sample bookPage{letterPage,
                       [](SamplePainter &sample) { drawCaptionedPicture(sample, &Theme::bookText); }};
-const Sample poster{{420, 280}, drawPoster};
+const Sample poster{{420, 280}, [](SamplePainter &sample) {
+                        drawPoster(sample, {{22, 22, 178, 204}, {220, 22, 178, 204}, {18, 234, 384, 40}});
+                    }};
+const Sample uprightPoster{
+    {280, 400}, [](SamplePainter &sample) {
+        drawPoster(sample, {{30, 24, 220, 158}, {30, 198, 220, 158}, {14, 360, 252, 34}});
+    }};
 
 } // namespace tovalin::samples

@@ -8,7 +8,9 @@ namespace tovalin::samples {
 extern const ThemeEditorProfile::Sample photoPage;
 extern const ThemeEditorProfile::Sample datePage;
 extern const ThemeEditorProfile::Sample card;
+extern const ThemeEditorProfile::Sample uprightCard;
 extern const ThemeEditorProfile::Sample bookPage;
 extern const ThemeEditorProfile::Sample poster;
+extern const ThemeEditorProfile::Sample uprightPoster;
 
 } // namespace tovalin::samples
