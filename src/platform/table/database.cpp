@@ -6,9 +6,29 @@
 
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
+
 namespace tovalin {
 
 namespace {
+
+/// Whether a process that lives holds the lock file: its owner keeps an exclusive lock on it to the end.
+bool isHeld(const QString &lockPath)
+{
+#ifdef Q_OS_UNIX
+    QFile file(lockPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const bool free = flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
+    if (free)
+        flock(file.handle(), LOCK_UN);
+    return !free;
+#else
+    return QFile::exists(lockPath);
+#endif
+}
 
 void take(QLockFile &lock, const QString &folder)
 {
@@ -22,7 +42,8 @@ void take(QLockFile &lock, const QString &folder)
     lock.setStaleLockTime(1ms);
     if (lock.tryLock(100ms))
         return;
-    const bool inUse = lock.error() == QLockFile::LockFailedError;
+    // The lock of a killed owner is in the way too, when the folder does not let us remove it.
+    const bool inUse = lock.error() == QLockFile::LockFailedError && isHeld(folder + "/lock");
     throw Error::file("open", folder,
                       inUse ? "it is in use, as Tovalin is already running" : "it cannot be written to");
 }

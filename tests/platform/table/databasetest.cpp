@@ -173,12 +173,19 @@ TEST_F(Tables, ReadOnlyFilesAreNamed)
         }
         EXPECT_EQ(files(), before);
     }
-    QFile::setPermissions(folder.path(), readOnly);
-    {
-        const auto user = asAnotherUser();
-        EXPECT_THAT([&] { Database{folder.path()}; }, FailsNaming(folder.path() + ": it cannot be written"));
+    // Also with the lock of a process that was killed, which cannot be removed from such a folder. The
+    // other user keeps root's group, which must be able to look into the folder to find the lock.
+    for (const bool killedOwner : {false, true}) {
+        if (killedOwner)
+            writeFile(folder.filePath("lock"), {});
+        QFile::setPermissions(folder.path(), readOnly | QFile::ReadGroup | QFile::ExeGroup);
+        {
+            const auto user = asAnotherUser();
+            EXPECT_THAT([&] { Database{folder.path()}; },
+                        FailsNaming(folder.path() + ": it cannot be written"));
+        }
+        QFile::setPermissions(folder.path(), readOnly | QFile::WriteOwner);
     }
-    QFile::setPermissions(folder.path(), readOnly | QFile::WriteOwner);
 }
 
 TEST_F(Tables, AMissingCutOrForeignTableIsNamedAndLeftAlone)
