@@ -216,9 +216,9 @@ void OrderWindow::send()
 QString OrderWindow::buildOrderFile(const QString &orderNumber)
 {
     if (!fitsFileName(orderNumber)) {
-        throw Error(QString(R"(The order number "%1" cannot be used: it must not contain / \ : * ? " < > | )"
-                            "or control characters.")
-                        .arg(orderNumber));
+        throw Error(
+            QString(R"(The order number "%1" cannot be used: it must not contain %2 or control characters.)")
+                .arg(orderNumber, unfitCharacters()));
     }
     m_busyNote->show();
     desktop().showMessage(this, {"Uploading Project", m_profile.startMessage});

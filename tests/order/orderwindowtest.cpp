@@ -1,3 +1,4 @@
+#include "common/data/projectfiles.h"
 #include "order/approvaldialog.h"
 #include "platform/core/files.h"
 #include "platform/report/layout.h"
@@ -90,7 +91,8 @@ TEST_F(Ordering, AfterARefusedNumberOrAFailedBuildNothingIsSentAndSendWorksAgain
     ASSERT_TRUE(QFile::rename(layout, layout + ".away"));
     QWidget &window = openOrderWindow();
 
-    for (const auto &[number, culprit] : {std::pair("../1", "../1"), {"", "card1"}}) {
+    const QString refusal = R"("../1" cannot be used: it must not contain )" + unfitCharacters();
+    for (const auto &[number, culprit] : {std::pair<QString, QString>("../1", refusal), {"", "card1"}}) {
         type(window, "vkemail", number);
         click(window, "Send");
         EXPECT_THAT(desktop.takeMessageTexts().last(), HasText(culprit));

@@ -39,6 +39,11 @@ bool fitsFileName(const QString &text)
     return std::ranges::none_of(text, isForbidden);
 }
 
+QString unfitCharacters()
+{
+    return QString(R"(/ \ : * ? " < > |)").replace(u' ', QChar::Nbsp);
+}
+
 QString themePicture(const QString &themeName)
 {
     QString name = themeName.trimmed().toLower();

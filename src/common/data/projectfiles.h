@@ -12,6 +12,10 @@ struct Product;
 /// False if the text has a control character or one of / \ : * ? " < > |
 bool fitsFileName(const QString &text);
 
+/// Those characters, as a message lists them: joined by no-break spaces, so that a line break cannot split
+/// the list or leave "|" alone, where it looks like a cursor.
+QString unfitCharacters();
+
 /// "designs\<name in lower case>.jpg", with the characters replaced that a file name cannot hold.
 QString themePicture(const QString &themeName);
 

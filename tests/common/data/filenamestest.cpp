@@ -57,6 +57,12 @@ TEST(FileNames, NothingTypedCanLeaveItsFolder)
         EXPECT_THAT([&] { filesOf(Wall).orderFile(part); }, FailsNaming(part));
     }
     EXPECT_EQ(themePicture(" ../Up\\Here? "), "designs\\.._up_here_.jpg");
+
+    // A refusal lists exactly the refused characters, on one line.
+    const QStringList listed = unfitCharacters().split(QChar::Nbsp);
+    EXPECT_EQ(listed.join(""), R"(/\:*?"<>|)");
+    for (const QString &character : listed)
+        EXPECT_FALSE(fitsFileName("a" + character)) << character;
 }
 
 TEST(FileNames, StoredPathsResolveWhateverTheirCase)

@@ -46,12 +46,9 @@ QString refusal(NameVerdict verdict)
         break;
     case NameVerdict::Missing:
         return "Please type a name for your project";
-    case NameVerdict::UnfitForFiles: {
-        // Joined by no-break spaces, so that a line break cannot leave "|" alone, where it looks like a
-        // cursor.
-        const QString characters = QString(R"(/ \ : * ? " < > |)").replace(u' ', QChar::Nbsp);
-        return "A project name cannot contain any of the characters " + characters + " or control characters";
-    }
+    case NameVerdict::UnfitForFiles:
+        return "A project name cannot contain any of the characters " + unfitCharacters()
+               + " or control characters";
     case NameVerdict::Taken:
         return "A project with this name already exists - please rename your project";
     case NameVerdict::SharesPictures:
