@@ -2,33 +2,20 @@
 
 #include "gif.h"
 #include "platform/core/error.h"
+#include "platform/imaging/picturefile.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QImageWriter>
-#include <QPainter>
 
 namespace tovalin::content {
 namespace {
 
 /// Above 90, Qt stores colour at full resolution: worth it on screen, but only weight in a print file.
-int jpegQuality(const QImage &image)
+JpegQuality jpegQuality(const QImage &image)
 {
     constexpr int largestScreenPicture = 1500;
-    return std::max(image.width(), image.height()) > largestScreenPicture ? 90 : 95;
-}
-
-QImage onWhite(QImage image)
-{
-    if (!image.hasAlphaChannel())
-        return image;
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    painter.fillRect(image.rect(), Qt::white);
-    painter.end();
-    image.reinterpretAsFormat(QImage::Format_RGB32);
-    return image;
+    return {std::max(image.width(), image.height()) > largestScreenPicture ? 90 : 95};
 }
 
 /// Qt reads bitmaps with an alpha channel (header version 4) but writes only opaque ones.
@@ -68,13 +55,12 @@ QByteArray encodePicture(const QImage &image, const QString &suffix)
         return encodeGif(image);
     if (format == "bmp")
         return encodeBmp(image);
+    if (format == "jpg")
+        return encodeJpeg(image, jpegQuality(image));
 
     QBuffer buffer;
     QImageWriter writer(&buffer, format);
-    const bool isJpeg = format == "jpg";
-    if (isJpeg)
-        writer.setQuality(jpegQuality(image));
-    if (!writer.write(isJpeg ? onWhite(image) : image))
+    if (!writer.write(image))
         throw Error(writer.errorString());
     return buffer.data();
 }
