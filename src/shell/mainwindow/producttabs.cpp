@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tovalin {
 
 /// How one product is presented.
@@ -65,6 +67,15 @@ ProductTabs::ProductTabs(Installation &installation, QWidget *parent)
     setObjectName("products");
     for (const Family &family : families)
         addTab(familyPage(family), family.tab);
+
+    // A tab without a logo keeps the room of one, so that the products' headings and buttons stand at the
+    // same height on every tab.
+    const QList<QWidget *> feet = findChildren<QWidget *>("foot");
+    int height = 0;
+    for (const QWidget *foot : feet)
+        height = std::max(height, foot->sizeHint().height());
+    for (QWidget *foot : feet)
+        foot->setMinimumHeight(height);
 }
 
 QWidget *ProductTabs::familyPage(const Family &family)
@@ -74,7 +85,10 @@ QWidget *ProductTabs::familyPage(const Family &family)
     for (const Offer &offer : family.offers)
         offers->addLayout(offerTile(offer, family), 1);
 
-    auto *foot = new QHBoxLayout;
+    auto *footRow = new QWidget;
+    footRow->setObjectName("foot");
+    auto *foot = new QHBoxLayout(footRow);
+    foot->setContentsMargins({});
     if (!family.logo.isEmpty()) {
         auto *logo = new PictureButton(stockPicture(m_installation, family.logo), "Visit the web site");
         logo->setObjectName("logo");
@@ -91,7 +105,7 @@ QWidget *ProductTabs::familyPage(const Family &family)
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->addLayout(offers, 1);
-    layout->addLayout(foot);
+    layout->addWidget(footRow);
     return page;
 }
 
