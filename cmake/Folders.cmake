@@ -37,16 +37,21 @@ function(tovalin_library folder)
     target_link_libraries(${name} PUBLIC ${arg_USES})
 endfunction()
 
-# tovalin_tests(<folder> [USES <library>...])
+# tovalin_tests(<folder> [OWN_MAIN] [USES <library>...])
 #
-# Makes the test program <last part of folder>-tests of the sources in <folder>.
+# Makes the test program <last part of folder>-tests of the sources in <folder>. With OWN_MAIN, its main.cpp
+# replaces the one that starts the tests on Qt's offscreen screen.
 function(tovalin_tests folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "OWN_MAIN" "" "USES")
     cmake_path(GET folder FILENAME name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
 
+    set(main testmain)
+    if(arg_OWN_MAIN)
+        set(main support)
+    endif()
     add_executable(${name}-tests ${sources})
     set_target_properties(${name}-tests PROPERTIES AUTOMOC OFF AUTORCC OFF)
-    target_link_libraries(${name}-tests PRIVATE testmain ${arg_USES})
+    target_link_libraries(${name}-tests PRIVATE ${main} ${arg_USES})
     gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

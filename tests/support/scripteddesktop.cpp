@@ -45,6 +45,14 @@ void ScriptedDesktop::showNote(const QString &text)
 {
     notes << text;
     standingNote = text;
+    if (realNotes)
+        m_user.showNote(text);
+}
+
+void ScriptedDesktop::hideNote()
+{
+    standingNote.clear();
+    m_user.hideNote();
 }
 
 std::optional<QString> ScriptedDesktop::chooseFolder(QWidget *, const QString &, const QString &)

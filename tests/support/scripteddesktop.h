@@ -26,6 +26,9 @@ public:
     QList<FontChoice> fonts;
     QDate date = QDate(2027, 1, 15);
 
+    /// Also puts the notes on screen, for a test on a real display.
+    bool realNotes = false;
+
     /// Runs while a message box stands.
     std::function<void(const Message &)> whileMessageStands;
 
@@ -41,7 +44,7 @@ public:
 
     bool showMessage(QWidget *parent, const Message &message) override;
     void showNote(const QString &text) override;
-    void hideNote() override { standingNote.clear(); }
+    void hideNote() override;
     std::optional<QString> chooseFolder(QWidget *, const QString &, const QString &) override;
     std::optional<QString> choosePicture(QWidget *, const QString &, const QString &) override;
     std::optional<QString> chooseFileToWrite(QWidget *, const QString &, const QString &) override;
@@ -51,6 +54,7 @@ public:
     QDate today() const override { return date; }
 
 private:
+    Desktop &m_user = desktop();
     QList<Message> m_messages;
 };
 

@@ -4,14 +4,19 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 
 namespace tovalin {
 
+// The note lets every press and key through to the window beneath it, so that the press that closes it
+// still works the control under the pointer, and it never takes the focus from where the user types.
 Note::Note(const QString &text)
-    : QLabel(text, nullptr, Qt::ToolTip)
+    : QLabel(text, nullptr, Qt::ToolTip | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName("note");
     setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setRole(this, Role::Note);
     qApp->installEventFilter(this);
@@ -28,6 +33,9 @@ Note *Note::post(const QString &text)
     note->adjustSize();
     note->move(area.right() - note->width() - inset, area.top() + inset);
     note->show();
+    // The X11 window system lets presses through only where the flag changes on a window that is mapped.
+    note->windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
+    note->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return note;
 }

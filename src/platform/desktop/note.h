@@ -5,6 +5,7 @@
 namespace tovalin {
 
 /// A line of status in the corner of the active window that closes at the next key press or click.
+/// It takes no press, key or focus: those reach the window beneath it as if it were not there.
 class Note : public QLabel
 {
 public:

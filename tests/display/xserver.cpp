@@ -1,0 +1,55 @@
+#include "xserver.h"
+
+#include "platform/core/error.h"
+
+#include <QProcess>
+#include <QWidget>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tovalin::test {
+
+XServer::XServer()
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        throw Error("Cannot start the X server: no pipe");
+    m_process = fork();
+    if (m_process == 0) {
+        close(ready[0]);
+        const std::string fd = std::to_string(ready[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-dpi", "96",
+               "-nolisten", "tcp", "-noreset", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+
+    // The server writes its display number once it takes connections.
+    char number[16] = {};
+    const ssize_t length = m_process > 0 ? read(ready[0], number, sizeof number - 1) : -1;
+    close(ready[0]);
+    if (length <= 0)
+        throw Error("Cannot start the X server Xvfb");
+    m_display = ':' + QString::fromLatin1(number, int(length)).trimmed();
+}
+
+XServer::~XServer()
+{
+    if (m_process > 0) {
+        kill(m_process, SIGTERM);
+        waitpid(m_process, nullptr, 0);
+    }
+}
+
+void pressWithRealMouse(const QWidget &widget, QPoint position)
+{
+    const QPoint onScreen = widget.mapToGlobal(position);
+    const int status = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(onScreen.x()),
+                                                     QString::number(onScreen.y()), "click", "1"});
+    if (status != 0)
+        throw Error("xdotool could not press the mouse button");
+}
+
+} // namespace tovalin::test

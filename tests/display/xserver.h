@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <sys/types.h>
+
+class QWidget;
+
+namespace tovalin::test {
+
+/// An X server of the tests' own on a free display, 1024 x 768 at 96 dpi, for as long as it lives.
+class XServer
+{
+public:
+    /// Throws if it does not start.
+    XServer();
+    ~XServer();
+
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    /// Such as ":3", for DISPLAY.
+    const QString &display() const { return m_display; }
+
+private:
+    pid_t m_process = 0;
+    QString m_display;
+};
+
+/// Presses and releases the left button of the server's own pointer at this point of the widget, so that the
+/// server, as for a user, decides which window takes it. The events arrive with the next turns of the event
+/// loop.
+void pressWithRealMouse(const QWidget &widget, QPoint position);
+
+} // namespace tovalin::test
