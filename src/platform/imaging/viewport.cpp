@@ -25,8 +25,11 @@ void Viewport::fit()
 
 double Viewport::scale() const
 {
-    if (!m_fitted)
-        return *m_zoom;
+    return m_fitted ? fittedScale() : *m_zoom;
+}
+
+double Viewport::fittedScale() const
+{
     if (m_picture.isEmpty() || m_window.isEmpty())
         return 1;
     return std::min(double(m_window.width()) / m_picture.width(),
@@ -35,7 +38,9 @@ double Viewport::scale() const
 
 void Viewport::zoomBy(double percent)
 {
-    const double zoom = m_zoom.value_or(scale()) + percent / 100;
+    if (!m_step)
+        m_step = fittedScale() / 100;
+    const double zoom = m_zoom.value_or(scale()) + percent * *m_step;
     if (zoom * std::max(m_picture.width(), m_picture.height()) < 1)
         return;
 

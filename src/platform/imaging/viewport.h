@@ -27,7 +27,8 @@ public:
     /// Screen pixels for each pixel of the picture.
     double scale() const;
 
-    /// Changes the factor by `percent` of the picture's own size, about the middle of the window.
+    /// Changes the factor by `percent` of the size at which the first zoom found the picture fitted, about
+    /// the middle of the window, so that a step looks the same whatever the picture's resolution.
     /// A step that would leave nothing to see is not taken.
     void zoomBy(double percent);
 
@@ -48,13 +49,15 @@ public:
     QRect visiblePart() const;
 
 private:
+    double fittedScale() const;
     void centerOn(QPointF middle);
 
     QSize m_picture{0, 0};
     QSize m_window{0, 0};
     bool m_fitted = true;
     std::optional<double> m_zoom;
-    QPointF m_middle{0.5, 0.5}; ///< the spot in the window's middle, in shares of the picture's sides
+    std::optional<double> m_step; ///< the scale of one percent of zoom
+    QPointF m_middle{0.5, 0.5};   ///< the spot in the window's middle, in shares of the picture's sides
 };
 
 } // namespace tovalin

@@ -111,7 +111,7 @@ TEST(Lettering, IsPlacedAndSizedAsTheUserSeesIt)
     EXPECT_NEAR(letter.height(), 4 * 40 * 0.69, 4); // a capital of 40 screen pixels, four times over
     EXPECT_EQ(areaOf(fitted, gray(255)).bottomRight(), letter.bottomRight() + QPoint(8, 8));
 
-    viewport.zoomBy(25);
+    viewport.zoomBy(100); // twice the fit
     const QRect zoomed = areaOf(withText(paper, "H", lettering, viewport), gray(0));
     EXPECT_NEAR(zoomed.height(), letter.height() / 2, 2);
     EXPECT_LE((zoomed.topLeft() - QPoint(400, 300) - letter.topLeft() / 2).manhattanLength(), 3);

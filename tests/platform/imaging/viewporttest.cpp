@@ -26,7 +26,7 @@ TEST(Viewport, CoversUpToItsAllowance)
 TEST(Viewport, ZoomsFromTheFitAboutTheMiddleAndScrollsWithinThePicture)
 {
     Viewport viewport({4000, 3000}, {400, 300});
-    viewport.zoomBy(10);
+    viewport.zoomBy(100);
     EXPECT_EQ(viewport.drawnSize(), QSize(800, 600));
     EXPECT_EQ(viewport.visiblePart(), QRect(1000, 750, 2000, 1500));
 
@@ -39,11 +39,28 @@ TEST(Viewport, ZoomsFromTheFitAboutTheMiddleAndScrollsWithinThePicture)
     EXPECT_EQ(viewport.visiblePart(), QRect(1000, 250, 2000, 1500));
 }
 
+TEST(Viewport, AStepIsAShareOfTheFitWhateverThePicturesResolution)
+{
+    for (const QSize picture : {QSize(300, 400), QSize(1200, 1600), QSize(6000, 8000)}) {
+        SCOPED_TRACE(picture.width());
+        Viewport viewport(picture, {373, 280});
+        viewport.zoomBy(20);
+        EXPECT_EQ(viewport.drawnSize(), QSize(252, 336));
+        viewport.zoomBy(2);
+        EXPECT_EQ(viewport.drawnSize(), QSize(256, 342));
+
+        // A new picture keeps the factor, and so do the steps.
+        viewport.setPictureSize(picture.transposed());
+        viewport.zoomBy(-2);
+        EXPECT_EQ(viewport.drawnSize(), QSize(336, 252));
+    }
+}
+
 TEST(Viewport, ManySmallStepsKeepTheMiddle)
 {
     Viewport viewport({1700, 1300}, {373, 280});
     for (int step = 0; step < 200; ++step)
-        viewport.zoomBy(0.2);
+        viewport.zoomBy(2);
     EXPECT_LE((viewport.visiblePart().center() - QPoint(850, 650)).manhattanLength(), 6);
 }
 
@@ -51,10 +68,10 @@ TEST(Viewport, NoZoomLeavesNothingToSee)
 {
     Viewport viewport({4000, 3000}, {400, 300});
     for (int step = 0; step < 10; ++step)
-        viewport.zoomBy(-2);
+        viewport.zoomBy(-20);
     EXPECT_EQ(viewport.drawnSize(), QSize(80, 60));
 
-    viewport.zoomBy(200'000);
+    viewport.zoomBy(2'000'000);
     EXPECT_EQ(viewport.visiblePart().size(), QSize(1, 1));
 }
 

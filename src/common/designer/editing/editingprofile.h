@@ -10,11 +10,11 @@
 
 namespace tovalin {
 
-/// Steps are in percent of the picture's own size.
+/// Steps are in percent of the size at which the picture was fitted to the frame's sides.
 struct ZoomProfile {
-    static constexpr double coarseStep = 2;
+    static constexpr double coarseStep = 20;
+    static constexpr double fineStep = 2;
 
-    double fineStep = 0.2;
     QString coarseTipSuffix; ///< follows "Zoom In" and "Zoom Out"
     bool fineZoomInActsOnPress = false;
 };

@@ -38,7 +38,6 @@ FrameProfile day()
             .allowance = {3, 3},
             .background = Qt::white,
             .source = FrameProfile::Source::Thumbnails,
-            .zoom = {.fineStep = 0.1},
             .effects = {.effects = {Color, Sepia, BlackAndWhite, Lighten, Darken, Reset, Emboss, Invert,
                                     Noise, Rotate, FlipVertically, FlipHorizontally, Mosaic, Blur}},
             .hasToolTips = false};

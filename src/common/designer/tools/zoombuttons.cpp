@@ -57,9 +57,10 @@ ZoomButtons::ZoomButtons(const Installation &installation, FramedPicture &pictur
     const QString &suffix = profile.coarseTipSuffix;
     setFocusProxy(add({"zoomInCoarse", {}, "zoomx5.bmp", "Zoom In" + suffix, "Zoom in a lot"},
                       ZoomProfile::coarseStep));
-    add({"zoomInFine", {}, "zoomin.bmp", "Zoom In", "Zoom in a little"}, profile.fineStep,
+    add({"zoomInFine", {}, "zoomin.bmp", "Zoom In", "Zoom in a little"}, ZoomProfile::fineStep,
         profile.fineZoomInActsOnPress);
-    m_zoomOut << add({"zoomOutFine", {}, "zoomout.bmp", "Zoom Out", "Zoom out a little"}, -profile.fineStep)
+    m_zoomOut << add({"zoomOutFine", {}, "zoomout.bmp", "Zoom Out", "Zoom out a little"},
+                     -ZoomProfile::fineStep)
               << add({"zoomOutCoarse", {}, "zoomoutx5.bmp", "Zoom Out" + suffix, "Zoom out a lot"},
                      -ZoomProfile::coarseStep);
     for (QWidget *button : std::as_const(m_zoomOut))

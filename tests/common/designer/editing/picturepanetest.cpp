@@ -173,9 +173,9 @@ TEST_F(Pictures, SaveWritesWhatTheSlotShowedInTheSourcesOwnPixels)
 
     drop("phone.jpg");
     EXPECT_TRUE(QFile::exists(copy()));
-    push("zoomInCoarse", 7);
-    push("zoomInFine", 6);
-    push("zoomOutFine"); // from a fit of 25 % to 40 %
+    push("zoomInCoarse", 3);
+    push("zoomInFine", 2);
+    push("zoomOutFine", 2); // from a fit of 25 % to 40 %
     push("panFastLeft", 2);
     push("panDown", 2);
     const QImage seen = shown();
@@ -192,6 +192,21 @@ TEST_F(Pictures, SaveWritesWhatTheSlotShowedInTheSourcesOwnPixels)
     EXPECT_TRUE(shows("thumbnails") && !isEditingPicture(*window));
 }
 
+TEST_F(Pictures, APortraitPhotoCoversALandscapeSlotInFourCoarseStepsWhateverItsResolution)
+{
+    for (const QSize size : {QSize(300, 400), QSize(1200, 1600), QSize(3000, 4000)}) {
+        SCOPED_TRACE(size.width());
+        const QString name = QString("tall%1.jpg").arg(size.width());
+        quarters(size).save(photo(name));
+        drop(name);
+        push("zoomInCoarse", 3);
+        EXPECT_FALSE(canSave());
+        push("zoomInCoarse");
+        EXPECT_TRUE(canSave());
+        push("cancelPicture");
+    }
+}
+
 TEST_F(Pictures, OnlyACoveringPictureCanBeSavedOrRetouched)
 {
     drop("wide.png");
@@ -201,9 +216,10 @@ TEST_F(Pictures, OnlyACoveringPictureCanBeSavedOrRetouched)
         EXPECT_FALSE(shows(hidden)) << hidden;
     screenshot(*window, "panel-uncovered");
 
-    push("zoomInCoarse", 8); // 296 of 300 pixels high
+    push("zoomInCoarse", 2);
+    push("zoomInFine", 4); // 296 of 300 pixels high
     EXPECT_FALSE(canSave());
-    QTest::mouseClick(&control(*window, "zoomInFine"), Qt::RightButton); // 297
+    QTest::mouseClick(&control(*window, "zoomInFine"), Qt::RightButton); // 300
     EXPECT_TRUE(canSave() && shows("sepia") && !shows("zoomNotice"));
 
     push("rotate");

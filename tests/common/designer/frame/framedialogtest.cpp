@@ -155,11 +155,11 @@ TEST_F(Frame, ADayPictureIsTestedAfterEveryChangeOfSize)
 
     drop(narrow);
     EXPECT_TRUE(!canSave() && shows("zoomNotice"));
-    click(*dialog, "zoomInFine"); // 10.1 %
+    click(*dialog, "zoomInFine"); // 10.2 %
     EXPECT_TRUE(canSave());
     click(*dialog, "zoomInCoarse");
 
-    drop(fits); // fitted again, but the next step goes on from 12.1 %
+    drop(fits); // fitted again, but the next step goes on from 12.2 %
     click(*dialog, "rotate");
     EXPECT_FALSE(canSave());
     click(*dialog, "reset");
