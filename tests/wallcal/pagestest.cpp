@@ -197,7 +197,6 @@ TEST_F(WallPages, AnOpenEditIsCancelledByWhateverWouldPullItsSlotAway)
         std::function<void()> leave;
     };
     const Case cases[]{
-        {"Mar", "", "slot1", [&] { openTab(designer(), "Apr"); }},
         {"Mar", "Text and Image", "imprintSlot", [&] { click(designer(), "Image Only"); }},
         {"Back", "Full Bleed Image", "backCoverFullSlot", [&] { click(designer(), "Page of Text"); }},
         {"Cov", "", "slot1", [&] { closeDesigner(); }},
@@ -368,6 +367,7 @@ TEST_F(WallPages, EveryViewFitsASmallScreen)
     dragPicture(designer(), "tall.jpg", slotOf(designer(), 1));
     zoomToCover(designer());
     check("editing");
+    click(designer(), "cancelPicture");
     openTab(designer(), "Back");
     for (const QString kind :
          {"Phone Number Directory", "Annual Calendar 1 Photo in Middle", "Full Bleed Image"}) {

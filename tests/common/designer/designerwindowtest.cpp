@@ -9,6 +9,7 @@
 #include "support/fulldisk.h"
 #include "support/images.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 
@@ -100,6 +101,36 @@ TEST_F(DesignerWindowTest, WorkOnTheFacingPageTurnsToItFirst)
     click(slotOf(*designer->left, 1));
     EXPECT_TRUE(fitsSmallScreen(*designer));
     screenshot(*designer, "designer-spread");
+}
+
+TEST_F(DesignerWindowTest, AnOpenEditKeepsItsPageAgainstEveryClickOnTheFacingOne)
+{
+    placePicture(*designer, "wide.jpg", slotOf(*designer->right, 1));
+    openTab(*designer, "2");
+    dragPicture(*designer, "wide.jpg", slotOf(*designer->left, 1));
+    const Page facing = page(3);
+
+    QWidget &caption = control(*designer->right, "caption1");
+    QWidget &slot = slotOf(*designer->right, 1);
+    const std::pair<QWidget *, QPoint> clicks[]{
+        {&caption, {5, 5}}, {designer->right, {2, 2}}, {&slot, slot.rect().center()}};
+    for (const auto &[target, point] : clicks) {
+        SCOPED_TRACE(target->objectName());
+        clickAt(*target, point);
+        EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre("Save or cancel the picture first."));
+        EXPECT_EQ(currentPageTab(*designer), "2");
+        EXPECT_TRUE(isEditingPicture(*designer));
+        EXPECT_FALSE(designer->right->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(textOf(*designer->right, "caption1"), placeholder::caption);
+    }
+    click(*designer, "cancelPicture");
+    EXPECT_TRUE(page(3) == facing);
+
+    clickAt(caption, {5, 5});
+    EXPECT_EQ(currentPageTab(*designer), "3");
+    EXPECT_TRUE(caption.hasFocus());
+    EXPECT_EQ(textOf(*designer->right, "caption1"), "");
+    EXPECT_THAT(desktop.takeMessages(), IsEmpty());
 }
 
 TEST_F(DesignerWindowTest, APageWhoseCaptionCannotBeStoredIsNotLeft)

@@ -103,12 +103,15 @@ void CaptionBox::display(const QString &text)
 void CaptionBox::focusInEvent(QFocusEvent *event)
 {
     QTextEdit::focusInEvent(event);
-    if (std::exchange(m_typing, true))
+    if (m_typing)
         return;
+    Q_EMIT entered();
+    if (!hasFocus())
+        return; // its page could not be turned to
+    m_typing = true;
     if (toPlainText() == m_profile.placeholder)
         clear();
     restyle();
-    Q_EMIT entered();
 }
 
 void CaptionBox::focusOutEvent(QFocusEvent *event)

@@ -60,6 +60,7 @@ public:
     bool hasUnstoredText() const { return text() != m_stored; }
 
 Q_SIGNALS:
+    /// Before anything is cleared for typing. A receiver that takes the focus away keeps the box as it was.
     void entered();
     void left();
 

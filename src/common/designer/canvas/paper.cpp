@@ -26,7 +26,8 @@ void Paper::paintEvent(QPaintEvent *)
 
 void Paper::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    // A control that lets a press through, such as a text box beside its text, still lies there.
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
         Q_EMIT clicked();
 }
 

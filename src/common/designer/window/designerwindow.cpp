@@ -34,6 +34,8 @@ constexpr int roomyGap = 12;
 constexpr int toolsWidth = 256;
 constexpr int leastPicturesWidth = 226;
 
+const Message pageHeld{"Picture Editing", "Save or cancel the picture first."};
+
 /// Parts two columns, and gives way on a screen that has no room to spare.
 QSpacerItem *gutter()
 {
@@ -217,18 +219,12 @@ QPushButton *DesignerWindow::addCommand(const Command &command, const std::funct
 
 void DesignerWindow::turnTo(int number)
 {
-    const auto markTab = qScopeGuard([this] {
-        const QSignalBlocker blocker(m_pageTabs);
-        m_pageTabs->setCurrentIndex(m_session.number() - m_profile.firstTabPage);
-    });
+    const auto markTab = qScopeGuard([this] { markPageTab(); });
 
-    cancelEdit();
+    if (holdsPage())
+        return;
     storeTexts();
-    // A box that kept the focus would clear the placeholder of a page on which nobody has typed.
-    for (const PageCanvas *canvas : std::as_const(m_canvases)) {
-        if (canvas->pageNumber() != number && canvas->isAncestorOf(focusWidget()))
-            m_stage->setFocus();
-    }
+    unfocusAllPagesBut(number);
     m_session.turnTo(number);
     m_themePage->enterPage();
     pageEntered();
@@ -282,16 +278,43 @@ void DesignerWindow::chooseLayout(const PageLayout *layout)
 
 void DesignerWindow::editSlot(PageCanvas &canvas, PictureSlot *slot, int number, const QString &source)
 {
-    if (isEditing())
-        return;
+    // One edit at a time; a slot of another page is also a page to turn to.
+    const bool wasEditing = isEditing();
     bringUp(canvas);
-    m_pictures->edit(slot, m_session.photoSlot(number), source);
+    if (!wasEditing)
+        m_pictures->edit(slot, m_session.photoSlot(number), source);
 }
 
 void DesignerWindow::bringUp(const PageCanvas &canvas)
 {
     if (const auto number = canvas.pageNumber(); number && number != m_session.number())
         turnTo(*number);
+}
+
+/// The edit would be lost with its page: the slot that it covers would go, or show another page's picture.
+bool DesignerWindow::holdsPage()
+{
+    if (!isEditing())
+        return false;
+    unfocusAllPagesBut(m_session.number());
+    markPageTab();
+    desktop().showMessage(this, pageHeld);
+    return true;
+}
+
+/// A box that kept the focus would clear the placeholder of a page on which nobody has typed.
+void DesignerWindow::unfocusAllPagesBut(int number)
+{
+    for (const PageCanvas *canvas : std::as_const(m_canvases)) {
+        if (canvas->pageNumber() != number && canvas->isAncestorOf(focusWidget()))
+            m_stage->setFocus();
+    }
+}
+
+void DesignerWindow::markPageTab()
+{
+    const QSignalBlocker blocker(m_pageTabs);
+    m_pageTabs->setCurrentIndex(m_session.number() - m_profile.firstTabPage);
 }
 
 void DesignerWindow::storeTexts()

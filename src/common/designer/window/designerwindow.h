@@ -76,7 +76,8 @@ protected:
     /// Adds a button to the head. Typed text is stored before `action` runs, which may throw.
     QPushButton *addCommand(const Command &command, const std::function<void()> &action);
 
-    /// Cancels an open edit, stores what was typed and shows the page.
+    /// Stores what was typed and shows the page. While a picture is being edited no page is turned to, not
+    /// even the one shown, and the user is told to save or cancel the picture first.
     void turnTo(int number);
 
     bool isEditing() const;
@@ -98,6 +99,9 @@ private:
     void chooseLayout(const PageLayout *layout);
     void editSlot(PageCanvas &canvas, PictureSlot *slot, int number, const QString &source);
     void bringUp(const PageCanvas &canvas);
+    bool holdsPage();
+    void unfocusAllPagesBut(int number);
+    void markPageTab();
     void storeTexts();
     void checkImages();
 
