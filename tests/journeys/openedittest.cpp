@@ -8,6 +8,9 @@
 #include "wallcal/walldesigner.h"
 
 #include <QDir>
+#include <QListWidget>
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -23,6 +26,7 @@ struct Designer {
     QString canvas;     ///< the page's canvas, where a designer shows more than one
     QString caption;    ///< a box on that page
     QStringList others; ///< tabs of other pages
+    bool hidesUsed = true;
 };
 
 template <class Window>
@@ -34,7 +38,7 @@ std::unique_ptr<QDialog> opened(Installation &installation, const QString &proje
 const Designer designers[]{
     {ProductId::Wall, opened<WallDesigner>, "printwallcalendar", "Mar", {}, "caption", {"Apr", "Back"}},
     {ProductId::CdCase, opened<CdCaseDesigner>, "printcdcase", "Mar", {}, "caption", {"Cov", "Apr"}},
-    {ProductId::Annual, opened<AnnualDesigner>, "printannual", {}, {}, "caption", {}},
+    {ProductId::Annual, opened<AnnualDesigner>, "printannual", {}, {}, "caption", {}, false},
     {ProductId::Book, opened<BookDesigner>, "previewer", "2", "leftPage", "caption1", {"3", "20"}},
 };
 
@@ -74,6 +78,18 @@ protected:
         for (const Page &page : installation->pages(Product::of(product.product)).all(m_project))
             pictures << QStringList(page.pictures.begin(), page.pictures.end());
         return pictures;
+    }
+
+    /// The names that "Hide Used Images" lists. Checks that no thumbnail is lit meanwhile.
+    QStringList unused(QWidget &designer)
+    {
+        EXPECT_THAT(control<QListWidget>(designer, "thumbnails").selectedItems(), IsEmpty());
+        click(designer, "Hide Used Images");
+        QStringList names;
+        for (const QString &path : listedPictures(designer))
+            names << QFileInfo(path).fileName();
+        click(designer, "Show All");
+        return names;
     }
 
     void TearDown() override { m_designer.reset(); }
@@ -128,6 +144,49 @@ TEST_F(AnOpenEdit, KeepsItsPageUntilItIsSavedOrCancelled)
         }
         EXPECT_THAT(desktop.takeMessageTexts(), Not(Contains(refusal)));
         EXPECT_EQ(pictures(product), before);
+    }
+}
+
+TEST_F(AnOpenEdit, LeavesTheUsedMarksAsThePagesHoldThem)
+{
+    for (const Designer &product : designers) {
+        if (!product.hidesUsed)
+            continue;
+        SCOPED_TRACE(Product::of(product.product).kind);
+        QWidget &designer = open(product);
+        QWidget &slot = slotOf(pageOf(product), 1);
+        const auto held = [&] {
+            QStringList held;
+            for (const QStringList &page : pictures(product))
+                std::ranges::copy_if(page, std::back_inserter(held), holdsPicture);
+            return held;
+        };
+
+        dragPicture(designer, "wide.jpg", slot);
+        click(designer, "cancelPicture");
+        EXPECT_THAT(unused(designer), UnorderedElementsAre("tall.jpg", "wide.jpg")) << "cancelled";
+        EXPECT_THAT(held(), IsEmpty());
+
+        placePicture(designer, "wide.jpg", slot);
+        EXPECT_THAT(unused(designer), ElementsAre("tall.jpg")) << "saved";
+        const QStringList saved = held();
+        EXPECT_EQ(saved.size(), 1);
+
+        dragPicture(designer, "tall.jpg", slot);
+        openTab(designer, product.others.first());
+        click(designer, "cancelPicture");
+        EXPECT_THAT(unused(designer), ElementsAre("tall.jpg")) << "refused, then cancelled";
+        EXPECT_EQ(held(), saved);
+
+        placePicture(designer, "tall.jpg", slot);
+        EXPECT_THAT(unused(designer), ElementsAre("wide.jpg")) << "replaced";
+        EXPECT_EQ(held(), saved);
+
+        click(slot);
+        click(designer, "removePicture");
+        EXPECT_THAT(unused(designer), UnorderedElementsAre("tall.jpg", "wide.jpg")) << "removed";
+        EXPECT_THAT(held(), IsEmpty());
+        desktop.takeMessages();
     }
 }
 

@@ -77,6 +77,13 @@ void PictureBrowser::listFirstFolder()
     list(picturesIn(m_folder));
 }
 
+void PictureBrowser::showList(bool shown)
+{
+    if (shown)
+        m_list->clearSelection();
+    m_listArea->setVisible(shown);
+}
+
 QLayout *PictureBrowser::folderRow()
 {
     auto *row = new QHBoxLayout;

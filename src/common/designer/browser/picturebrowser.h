@@ -27,8 +27,9 @@ public:
     /// Lists the clip art if the browser offers it, and otherwise the folder last chosen in any browser.
     void listFirstFolder();
 
-    /// Without its list and slider the browser is only its buttons, which go on working.
-    void showList(bool shown) { m_listArea->setVisible(shown); }
+    /// Without its list and slider the browser is only its buttons, which go on working. The list returns
+    /// with no thumbnail lit: the one last dragged would look as if the page held it, saved or not.
+    void showList(bool shown);
 
 private:
     QLayout *folderRow();
