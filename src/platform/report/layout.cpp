@@ -79,21 +79,37 @@ Column column(const char *name, QString Row::*member)
 const QList<Column> &columns()
 {
     static const QList<Column> all{
-        column("objtype", &Row::typeCode),    column("objcode", &Row::objcode),
-        column("expr", &Row::expr),           column("hpos", &Row::hpos),
-        column("vpos", &Row::vpos),           column("width", &Row::width),
-        column("height", &Row::height),       column("printwhen", &Row::printwhen),
-        column("comment", &Row::comment),     column("fontface", &Row::fontface),
-        column("fontsize", &Row::fontsize),   column("fontstyle", &Row::fontstyle),
-        column("align", &Row::alignmentCode), column("penred", &Row::penred),
-        column("pengreen", &Row::pengreen),   column("penblue", &Row::penblue),
-        column("fillred", &Row::fillred),     column("fillgreen", &Row::fillgreen),
-        column("fillblue", &Row::fillblue),   column("pensize", &Row::pensize),
-        column("filled", &Row::filled),       column("outlined", &Row::outlined),
-        column("offset", &Row::offset),       column("radius", &Row::radius),
-        column("rotation", &Row::rotation),   column("opacity", &Row::opacity),
-        column("contain", &Row::contain),     column("fontscale", &Row::fontscale),
+        column("objtype", &Row::typeCode),
+        column("objcode", &Row::objcode),
+        column("expr", &Row::expr),
+        column("hpos", &Row::hpos),
+        column("vpos", &Row::vpos),
+        column("width", &Row::width),
+        column("height", &Row::height),
+        column("printwhen", &Row::printwhen),
+        column("comment", &Row::comment),
+        column("fontface", &Row::fontface),
+        column("fontsize", &Row::fontsize),
+        column("fontstyle", &Row::fontstyle),
+        column("align", &Row::alignmentCode),
+        column("penred", &Row::penred),
+        column("pengreen", &Row::pengreen),
+        column("penblue", &Row::penblue),
+        column("fillred", &Row::fillred),
+        column("fillgreen", &Row::fillgreen),
+        column("fillblue", &Row::fillblue),
+        column("pensize", &Row::pensize),
+        column("filled", &Row::filled),
+        column("outlined", &Row::outlined),
+        column("offset", &Row::offset),
+        column("radius", &Row::radius),
+        column("rotation", &Row::rotation),
+        column("opacity", &Row::opacity),
+        column("contain", &Row::contain),
+        column("fontscale", &Row::fontscale),
         column("platewhen", &Row::platewhen),
+        column("reach", &Row::reach),
+        column("reachplate", &Row::reachplate),
     };
     return all;
 }
@@ -148,7 +164,8 @@ bool hasPossibleMeasures(const LayoutObject &object)
     const auto isFactor = [](double value) { return isBetween(value, smallestFactor, largestFactor); };
     const QRectF &box = object.box;
     return std::ranges::all_of(std::array{box.x(), box.y(), box.width(), box.height(), object.radius,
-                                          object.pensize * layoutUnitsPerPenSize, object.rotation},
+                                          object.reach, object.pensize * layoutUnitsPerPenSize,
+                                          object.rotation},
                                isLength)
            && (object.fontsize <= 0 || isFactor(object.fontsize)) && isFactor(object.fontscale)
            && isBetween(object.opacity, 0, 1);
@@ -164,7 +181,7 @@ void check(const Layout &layout, const QString &verb, const QString &path)
         for (const LayoutObject &object : layout.objects) {
             if (object.objtype == ObjectType::Field || object.objtype == ObjectType::Picture)
                 Expression{object.expr};
-            for (const QString &condition : {object.printwhen, object.platewhen}) {
+            for (const QString &condition : {object.printwhen, object.platewhen, object.reachplate}) {
                 if (!condition.isEmpty())
                     Expression{condition};
             }

@@ -50,6 +50,15 @@ struct LayoutObject {
     /// under a dark one, which keeps it readable on a photo. Blank means never.
     QString platewhen;
 
+    /// How far below its box a text that is too tall for the box may run, onto what lies there. Such a text
+    /// starts at the box's top, and shrinks only when it is too tall for the box and its reach together. Its
+    /// plate takes none of that room, but lies around it.
+    double reach = 0;
+
+    /// An expression. While it is true, a text that runs below its box lies on a plate as with `platewhen`,
+    /// which keeps it readable on what it runs onto. Blank means never.
+    QString reachplate;
+
     /// Where a text or a picture sits in its box; centred in a direction that is not given.
     Qt::Alignment alignment = Qt::AlignCenter;
 

@@ -78,6 +78,26 @@ TEST(Painting, APlateMakesWhiteTextShowOnWhite)
     EXPECT_LT(inked(text).height(), 60);
 }
 
+TEST(Painting, ATextTooTallForItsBoxRunsIntoItsReachFromTheBoxsTopOnAPlate)
+{
+    LayoutObject text = label("H", {10000, 10000, 20000, 4000}, 36);
+    EXPECT_LT(inked(text).height(), 30); // the capitals of Arial are 0.69 of its size, here 50 pixels
+
+    text.reach = 4000;
+    const QRect ink = inked(text);
+    EXPECT_NEAR(ink.height(), 34.5, 2);
+    EXPECT_GT(ink.top(), 100);
+    EXPECT_GT(ink.bottom(), 140);
+
+    text.pen = Qt::white;
+    text.reachplate = "0";
+    EXPECT_TRUE(inked(text).isEmpty());
+    text.reachplate = "1";
+    EXPECT_GT(inked(text).bottom(), ink.bottom());
+    text.fontsize = 10; // in its box, where its own ground lies behind it
+    EXPECT_TRUE(inked(text).isEmpty());
+}
+
 TEST(Painting, ARectangleShowsWhatItsConditionAndStyleAllow)
 {
     LayoutObject dot = rectangle({10000, 10000, 20000, 20000}, Qt::blue);

@@ -51,6 +51,7 @@ QString withLineSeparators(QString text)
 FittedText::FittedText(const QString &text, const LayoutObject &style, const QRectF &box)
     : m_layout(withLineSeparators(text), fontOf(style))
     , m_box(box)
+    , m_room(box.adjusted(0, 0, 0, std::max(0.0, style.reach)))
     , m_alignment(style.alignment)
 {
     m_layout.setCacheEnabled(true);
@@ -93,7 +94,7 @@ QStringList FittedText::lines() const
 bool FittedText::breakLines(double size)
 {
     m_scale = size / settingPixelSize;
-    const QSizeF room = m_box.size() / m_scale;
+    const QSizeF room = m_room.size() / m_scale;
 
     const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
     QTextOption option(horizontal ? horizontal : Qt::AlignHCenter);
@@ -124,7 +125,17 @@ QRectF FittedText::bounds() const
     QRectF lines;
     for (int i = 0; i < m_layout.lineCount(); ++i)
         lines |= m_layout.lineAt(i).naturalTextRect();
-    return aligned(QSizeF(lines.width(), lines.bottom()) * m_scale, m_box, m_alignment);
+    QRectF place = aligned(QSizeF(lines.width(), lines.bottom()) * m_scale, m_box, m_alignment);
+    if (m_room != m_box && place.top() < m_box.top())
+        place.moveTop(m_box.top());
+    return place;
+}
+
+bool FittedText::runsBelowBox() const
+{
+    // Less than a hundredth of a point is rounding.
+    constexpr double tolerance = layoutUnitsPerPoint / 100;
+    return bounds().bottom() > m_box.bottom() + tolerance;
 }
 
 void FittedText::paint(QPainter &painter) const

@@ -7,7 +7,7 @@ namespace tovalin {
 
 struct LayoutObject;
 
-/// A text wrapped, and then shrunk, to fit its box.
+/// A text wrapped, and then shrunk, to fit its box, or its box and the style's reach below it.
 ///
 /// It is always set at one large pixel size, unhinted, and scaled by the painter. So its lines break and
 /// measure the same on every screen, printer and PDF page.
@@ -25,8 +25,11 @@ public:
     /// Without the blanks at which they break.
     QStringList lines() const;
 
-    /// The part of the box that the lines take up.
+    /// The part of the box that the lines take up. A text that is too tall for the box starts at its top.
     QRectF bounds() const;
+
+    /// Whether the text takes some of the reach below its box.
+    bool runsBelowBox() const;
 
     void paint(QPainter &painter) const;
 
@@ -36,6 +39,7 @@ private:
 
     QTextLayout m_layout;
     QRectF m_box;
+    QRectF m_room; ///< the box and its reach
     Qt::Alignment m_alignment;
     double m_scale = 1; ///< layout units for each pixel of `m_layout`
 };

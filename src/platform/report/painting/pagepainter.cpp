@@ -126,10 +126,15 @@ private:
     {
         if (text.trimmed().isEmpty() || box.isEmpty())
             return;
-        const bool plated = !object.platewhen.isEmpty() && evaluate(&Expression::isTrue, object.platewhen);
-        const QMarginsF padding = plated ? FittedText::platePadding(object, box) : QMarginsF();
-        const FittedText fitted(text, object, box - padding);
-        if (plated) {
+        const auto isTrue = [&](const QString &condition) {
+            return !condition.isEmpty() && evaluate(&Expression::isTrue, condition);
+        };
+        const bool plated = isTrue(object.platewhen);
+        const bool isPadded = plated && object.reach <= 0;
+        const FittedText fitted(text, object, isPadded ? box - FittedText::platePadding(object, box) : box);
+        // A plate in the reach leaves the text where it would be without one, as the screen shows it.
+        if (plated || (fitted.runsBelowBox() && isTrue(object.reachplate))) {
+            const QMarginsF padding = FittedText::platePadding(object, box);
             m_painter.setPen(Qt::NoPen);
             m_painter.setBrush(plateUnder(object.pen));
             m_painter.drawRoundedRect(fitted.bounds() + padding, padding.left() / 2, padding.left() / 2);
