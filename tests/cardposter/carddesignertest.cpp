@@ -5,8 +5,10 @@
 #include "cardposter/cardtitledialog.h"
 #include "common/data/placeholders.h"
 #include "common/layouts/pagelayout.h"
+#include "platform/report/layout.h"
 #include "printing/pages.h"
 
+#include <QFontMetricsF>
 #include <QTextEdit>
 
 using namespace testing;
@@ -35,6 +37,35 @@ protected:
     }
 
     QColor ground() { return colorAt("canvas", {3, 3}); }
+
+    /// How many rows the topmost line of black letters in `area` takes.
+    static int inkHeight(const QImage &image, const QRect &area)
+    {
+        constexpr int darkest = 90;
+        const auto hasInk = [&](int y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor color = image.pixelColor(x, y);
+                if (std::max({color.red(), color.green(), color.blue()}) < darkest)
+                    return true;
+            }
+            return false;
+        };
+        int y = area.top();
+        while (y <= area.bottom() && !hasInk(y))
+            ++y;
+        const int top = y;
+        while (y <= area.bottom() && hasInk(y))
+            ++y;
+        return y - top;
+    }
+
+    /// How much the layout that prints the card enlarges the size of a text.
+    double printedScale(const PageLayout &layout, const QString &expression)
+    {
+        const Layout printed = readLayout(installation->resolve(layoutFileName(layout.reportName)));
+        const auto field = std::ranges::find(printed.objects, expression, &LayoutObject::expr);
+        return field == printed.objects.end() ? 0 : field->fontscale;
+    }
 };
 
 TEST_F(CardDesignerTest, EveryLayoutIsStoredArrangedAndPrintedByItsOwnReport)
@@ -74,12 +105,77 @@ TEST_F(CardDesignerTest, EveryStyleIsReadableOnScreenAndInPrint)
                 card.texts[Page::message] = style.message.isEmpty() ? placeholder::message : style.message;
             });
             chooseTheme(designer(), style.theme);
-            EXPECT_LT(expectReadable("title").bottom(), placeOf("messagePanel").top());
+            EXPECT_LE(expectReadable("title").bottom(), placeOf("title").bottom());
             expectReadable("message");
 
             EXPECT_EQ(ordered().text(1).remove(' '), QString(style.title + style.message).remove(' '));
         }
     }
+}
+
+TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
+{
+    // The message never shrinks, and so shows what a point of the face amounts to in print.
+    constexpr int messageSize = 12;
+    const QString face = "DejaVu Serif";
+    const QList<int> sizes{18, 24, 30};
+    for (const int size : sizes) {
+        installation->themes().add({.name = QString("Size %1").arg(size),
+                                    .backgroundColor = Qt::white,
+                                    .messageBoxColor = QColor(220, 220, 220),
+                                    .cardTitle = {face, size, TextStyle::Normal, Qt::black},
+                                    .cardMessage = {face, messageSize, TextStyle::Normal, Qt::black}});
+    }
+    prepare(0, [](Page &card) { card.texts = {"HELLO", "Hi"}; });
+
+    for (const PageLayout &layout : cardLayouts().all()) {
+        prepareMarkers(0, layout.slots); // a title on a photo has a plate, which takes some of its room
+        chooseLayout(designer(), layout.code);
+        for (const int size : sizes) {
+            SCOPED_TRACE(qPrintable(QString("%1 at %2 points").arg(layout.code).arg(size)));
+            chooseTheme(designer(), QString("Size %1").arg(size));
+            const int pixelSize = qRound(size * screenPixelsPerPoint);
+            EXPECT_EQ(control<QTextEdit>(designer(), "title").font().pixelSize(), pixelSize);
+
+            QFont font(face);
+            font.setPixelSize(pixelSize);
+            const QImage canvas = control(designer(), "canvas").grab().toImage();
+            EXPECT_NEAR(inkHeight(canvas, placeOf("title")), QFontMetricsF(font).capHeight(), 1.5);
+            EXPECT_EQ(linesOf(designer(), "title"), QStringList{"HELLO"});
+
+            // Poppler makes a word as high as its face's full height at its size.
+            QHash<QString, double> printed;
+            for (const auto &[word, box] : ordered().words(1))
+                printed[word] = box.height();
+            const double pointHeight = printed["Hi"] / messageSize / printedScale(layout, "ccard.messagetex");
+            EXPECT_NEAR(printed["HELLO"] / pointHeight / printedScale(layout, "ccard.headertext"), size,
+                        size * 0.02);
+        }
+    }
+}
+
+TEST_F(CardDesignerTest, ATitleThatRunsOntoTheMessagePanelLiesOnAPlateThere)
+{
+    installation->themes().add({.name = "Large",
+                                .backgroundColor = Qt::black,
+                                .messageBoxColor = Qt::white,
+                                .cardTitle = {"DejaVu Serif", 30, TextStyle::Normal, Qt::white}});
+    prepare(0, [](Page &card) { card.texts = {"HELLO", "Hi"}; });
+    chooseTheme(designer(), "Large");
+    const QRect title = placeOf("title");
+    const QRect panel = placeOf("messagePanel");
+    ASSERT_GT(title.bottom(), panel.top());
+
+    // White on white would not show; on the plate, the letters stand out from it.
+    const QImage canvas = control(designer(), "canvas").grab().toImage();
+    const QRect onPanel = QRect(title.left(), panel.top() + 1, title.width(), title.bottom() - panel.top());
+    int dark = 0;
+    for (int y = onPanel.top(); y <= onPanel.bottom(); ++y) {
+        for (int x = onPanel.left(); x <= onPanel.right(); ++x)
+            dark += qGray(canvas.pixel(x, y)) < 200;
+    }
+    EXPECT_GT(dark, onPanel.width());
+    EXPECT_EQ(control<QTextEdit>(designer(), "title").font().pixelSize(), 40);
 }
 
 TEST_F(CardDesignerTest, LinesBreakInPrintWhereTheyDoOnScreen)

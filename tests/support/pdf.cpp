@@ -62,6 +62,19 @@ QStringList Pdf::lines(int page) const
     return poppler("pdftotext", onlyPage(page) << "-raw", {"-"}).trimmed().split('\n');
 }
 
+QList<std::pair<QString, QRectF>> Pdf::words(int page) const
+{
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    const QString boxes = poppler("pdftotext", onlyPage(page) << "-bbox", {"-"});
+    QList<std::pair<QString, QRectF>> words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+        const auto at = [&](int index) { return match.captured(index).toDouble(); };
+        words.append({match.captured(5), QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)))});
+    }
+    return words;
+}
+
 QImage Pdf::image(int page, QSize size) const
 {
     // Poppler snaps pictures, thin lines and letters to whole pixels, which matters less on a finer grid.

@@ -26,6 +26,9 @@ public:
     /// The lines of text, in the order of painting.
     QStringList lines(int page) const;
 
+    /// The words of text with the boxes that Poppler gives them, whose height follows the font's size.
+    QList<std::pair<QString, QRectF>> words(int page) const;
+
     /// The page as a picture of this size.
     QImage image(int page, QSize size) const;
 

@@ -51,16 +51,13 @@ Layout cardPage(const PageLayout &layout)
     Draft draft(arrangement.paper);
     background(draft);
     framedPhotos(draft, pictures, arrangement, {0.04});
-    draft.rectangle(panel, Fill::Own)
-        .marked("MESSAGEBOX")
-        .outlined(Qt::black)
-        .rounded(0.1)
-        .when(option::messagePanel)
-        .when(message + " <> \"\"");
+    const QString panelShows = option::messagePanel + " and " + message + " <> \"\"";
+    draft.rectangle(panel, Fill::Own).marked("MESSAGEBOX").outlined(Qt::black).rounded(0.1).when(panelShows);
     draft
         .fieldAsOnScreen("ccard.headertext", title, type::cardTitle, layout.textArea(0).size(),
-                         screenPixelsPerPoint)
-        .platedWhen(photoBehind(title, pictures, arrangement));
+                         screenPixelsPerPoint, layout.textReach(0))
+        .platedWhen(photoBehind(title, pictures, arrangement))
+        .platedBelowWhen(panelShows);
     draft
         .fieldAsOnScreen(message, arrangement.captions[1], type::cardMessage, layout.textArea(1).size(),
                          screenPixelsPerPoint)

@@ -49,6 +49,12 @@ Piece Piece::platedWhen(const QString &condition)
     return *this;
 }
 
+Piece Piece::platedBelowWhen(const QString &condition)
+{
+    m_object.reachplate = condition;
+    return *this;
+}
+
 Piece Piece::aligned(Qt::Alignment alignment)
 {
     m_object.alignment = alignment;
@@ -109,13 +115,16 @@ Piece Draft::field(const QString &expression, const QRectF &box, const Type &typ
 }
 
 Piece Draft::fieldAsOnScreen(const QString &expression, const QRectF &room, const Type &type, QSizeF textArea,
-                             double pixelsPerPoint)
+                             double pixelsPerPoint, int reach)
 {
     constexpr double pointsPerInch = 72;
-    const QSizeF unscaled = textArea / pixelsPerPoint / pointsPerInch;
+    const double inchesPerPixel = 1 / pixelsPerPoint / pointsPerInch;
+    const QSizeF unscaled = textArea * inchesPerPixel;
     const double largest = unscaled.scaled(room.size(), Qt::KeepAspectRatio).width() / unscaled.width();
     const double scale = std::floor(largest * scaleSteps) / scaleSteps;
-    return field(expression, centeredOn(room.center(), unscaled * scale), type.times(scale));
+    Piece piece = field(expression, centeredOn(room.center(), unscaled * scale), type.times(scale));
+    m_objects.last().reach = units(reach * inchesPerPixel * scale);
+    return piece;
 }
 
 Piece Draft::label(const QString &text, const QRectF &box, const Type &type)

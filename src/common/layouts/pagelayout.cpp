@@ -11,19 +11,31 @@ constexpr qsizetype codeLength = 2;
 
 } // namespace
 
+namespace {
+
+constexpr QMargins textMargins(2, 2, 2, 2);
+
+} // namespace
+
 QRect PageLayout::textArea(qsizetype caption) const
 {
-    constexpr QMargins margins(2, 2, 2, 2);
     QRect area = printableCaptions.value(caption, captions.at(caption));
     if (messagePanel.isNull())
-        return area - margins;
+        return area - textMargins;
 
     const int side = std::max({0, area.left() - messagePanel.left(), messagePanel.right() - area.right()});
     area.setLeft(messagePanel.left() + side);
     area.setRight(messagePanel.right() - side);
     const int foot = area.top() < messagePanel.top() ? messagePanel.top() - 1 : messagePanel.bottom();
     area.setBottom(std::min(area.bottom(), foot));
-    return area - margins;
+    return area - textMargins;
+}
+
+int PageLayout::textReach(qsizetype caption) const
+{
+    const QRect box = printableCaptions.value(caption, captions.at(caption)) - textMargins;
+    const bool isAbovePanel = !messagePanel.isNull() && box.top() < messagePanel.top();
+    return isAbovePanel ? std::max(0, box.bottom() - textArea(caption).bottom()) : 0;
 }
 
 const QRect *PageLayout::slotAbove(const QRect &caption) const

@@ -38,6 +38,10 @@ struct PageLayout {
     /// its message on it, both about the panel's middle.
     QRect textArea(qsizetype caption) const;
 
+    /// How far below its text area a text that is too tall for the area may run: a card's title onto the
+    /// message panel, as far as the title's own box. 0 for every other text.
+    int textReach(qsizetype caption) const;
+
     /// The slot from whose foot the caption hangs. Null for one beside a photo, or on it.
     const QRect *slotAbove(const QRect &caption) const;
 };

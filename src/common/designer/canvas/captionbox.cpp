@@ -53,8 +53,9 @@ CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &CaptionBox::fitText);
 }
 
-void CaptionBox::setTextArea(const QRect &area)
+void CaptionBox::setTextArea(const QRect &area, int reach)
 {
+    m_reach = reach;
     const QRect box = geometry();
     m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
                  box.bottom() - area.bottom()};
@@ -69,6 +70,12 @@ void CaptionBox::setTheme(const Theme &theme)
 void CaptionBox::setPlatedBelow(int y)
 {
     m_platedBelow = y;
+    viewport()->update();
+}
+
+void CaptionBox::setReachPlated(bool plated)
+{
+    m_isReachPlated = plated;
     viewport()->update();
 }
 
@@ -194,7 +201,10 @@ void CaptionBox::fitText()
     const QMargins beside(spareWidth / 2, 0, spareWidth - spareWidth / 2, 0);
     const int spareHeight = m_profile.alignment & Qt::AlignVCenter ? area.height() - fit.size.height() : 0;
     const int lift = std::max(0, spareHeight / 2);
-    setViewportMargins(view + beside + QMargins(0, lift, 0, lift));
+    // A text that is too tall for its area starts at the area's top, as in print, and runs into the reach.
+    const int overflow = std::clamp(fit.size.height() - area.height(), 0, m_reach);
+    m_runsIntoReach = overflow > 0;
+    setViewportMargins(view + beside + QMargins(0, lift, 0, lift - overflow));
 }
 
 TextFit CaptionBox::fitInto(QSize area) const
@@ -202,12 +212,12 @@ TextFit CaptionBox::fitInto(QSize area) const
     const double pixelSize =
         m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
     if (m_profile.multiLine)
-        return fitAsPrinted(toPlainText(), m_style, pixelSize, area, m_platedBelow == 0);
+        return fitAsPrinted(toPlainText(), m_style, pixelSize, area, m_platedBelow == 0, m_reach);
 
     QFont font(m_style.family());
     font.setBold(m_profile.bold);
     font.setPixelSize(qRound(pixelSize));
-    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin}));
+    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin + m_reach}));
 }
 
 void CaptionBox::showEvent(QShowEvent *event)
@@ -226,7 +236,8 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         painter.setPen(look::highlight);
         painter.setBrush(plate::colorBehind(inkColor(), typingPlateAlpha));
         painter.drawRoundedRect(box, plate::radius, plate::radius);
-    } else if (!document()->isEmpty() && document()->size().height() > m_platedBelow) {
+    } else if (!document()->isEmpty()
+               && (document()->size().height() > m_platedBelow || (m_isReachPlated && m_runsIntoReach))) {
         QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
         if (m_profile.alignment & Qt::AlignHCenter)
             text.moveLeft(box.center().x() - text.width() / 2);

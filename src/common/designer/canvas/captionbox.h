@@ -42,12 +42,16 @@ public:
 
     /// The part of geometry() in which the text is set. It shows with the next setTheme().
     QRect textArea() const { return geometry() - m_margins; }
-    void setTextArea(const QRect &area);
+    /// A text that is too tall for the area may run `reach` pixels below it.
+    void setTextArea(const QRect &area, int reach = 0);
 
     void setTheme(const Theme &theme);
 
     /// Puts a plate behind a text that reaches below `y`, where the theme's background ends.
     void setPlatedBelow(int y);
+
+    /// Puts a plate behind a text that runs below its text area, onto what lies there.
+    void setReachPlated(bool plated);
 
     /// Shows the text and drops whatever has been typed.
     void load(const QString &stored);
@@ -86,6 +90,9 @@ private:
     TextStyle m_style;
     QMargins m_margins;
     int m_platedBelow = QWIDGETSIZE_MAX;
+    int m_reach = 0;
+    bool m_isReachPlated = false;
+    bool m_runsIntoReach = false;
     bool m_typing = false;
 };
 

@@ -119,6 +119,8 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
         });
         // Over a photo the printed page has a plate too.
         box->setPlatedBelow(isOnPhoto && !isOnPanel ? 0 : m_paper.height() - place.top());
+        // What runs below a title's area lies on the panel, whose colour the theme does not match to it.
+        box->setReachPlated(!m_messagePanel->isHidden());
         box->setTheme(theme);
     }
 }
@@ -137,7 +139,7 @@ void PageCanvas::arrange(const PageLayout &layout)
     m_shownSlots = m_slots.first(layout.slots.size());
     m_messagePanel->setGeometry(layout.messagePanel);
     for (qsizetype index = 0; index < layout.captions.size(); ++index)
-        m_captions[index]->setTextArea(layout.textArea(index));
+        m_captions[index]->setTextArea(layout.textArea(index), layout.textReach(index));
 
     QRegion above; // the captions, and whatever the product has put on the page
     for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

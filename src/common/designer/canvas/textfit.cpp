@@ -52,12 +52,16 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
     return {font, {area.width(), QFontMetrics(font).size(0, text).height()}};
 }
 
-TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, bool plated)
+TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, bool plated,
+                     int reach)
 {
     constexpr double unitsPerPixel = layoutUnitsPerPoint;
-    const LayoutObject object{.fontface = style.family(), .fontsize = pixelSize, .fontstyle = style.style};
+    const LayoutObject object{.fontface = style.family(),
+                              .fontsize = pixelSize,
+                              .fontstyle = style.style,
+                              .reach = reach * unitsPerPixel};
     QRectF box({}, QSizeF(area) * unitsPerPixel);
-    if (plated)
+    if (plated && reach == 0)
         box -= FittedText::platePadding(object, box);
     const FittedText printed(text, object, box);
     const QStringList lines = printed.lines();
@@ -69,8 +73,9 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
         // A text that has shrunk fills its widest line exactly, and must not lose a word to rounding.
         return QSize(std::max(width, qCeil(widest)), int(lines.size()) * qCeil(metrics.lineSpacing()));
     };
+    const QSize room = area.grownBy({0, 0, 0, reach});
     const auto fits = [&](const QFontMetricsF &metrics) {
-        return needed(metrics).boundedTo(area) == needed(metrics);
+        return needed(metrics).boundedTo(room) == needed(metrics);
     };
 
     QFont font(style.family());
@@ -78,7 +83,7 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64); // no ligatures, as in print
     font.setPixelSize(std::max(smallestPixelSize, qRound(printed.size() / unitsPerPixel)));
     font = shrunkUntil(font, fits);
-    return {font, needed(QFontMetricsF(font)).boundedTo(area)};
+    return {font, needed(QFontMetricsF(font)).boundedTo(room)};
 }
 
 } // namespace tovalin

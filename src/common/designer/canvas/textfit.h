@@ -17,7 +17,9 @@ struct TextFit {
 TextFit fitLine(const QString &text, QFont font, QSize area);
 
 /// Wraps and shrinks a text as the printed page does with a box of the area's shape, so that its lines break
-/// at the same words. `pixelSize` is what the style's size amounts to in that area.
-TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, bool plated);
+/// at the same words. `pixelSize` is what the style's size amounts to in that area. A text that is too tall
+/// for the area may take `reach` more pixels below it.
+TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, bool plated,
+                     int reach = 0);
 
 } // namespace tovalin
