@@ -3,7 +3,11 @@
 #include "cardposter/posterdesigner.h"
 #include "common/data/placeholders.h"
 #include "common/layouts/pagelayout.h"
+#include "platform/core/files.h"
+#include "platform/report/layout.h"
 #include "printing/pages.h"
+
+#include <QFontMetricsF>
 
 using namespace testing;
 
@@ -56,6 +60,55 @@ TEST_F(PosterDesignerTest, LinesBreakInPrintWhereTheyDoOnScreen)
     for (const QString theme : {"Stripe Black", "Golf", "Circles Gold"}) {
         chooseTheme(designer(), theme);
         EXPECT_EQ(linesOf(designer(), "caption"), linesInPrint()) << theme;
+    }
+}
+
+TEST_F(PosterDesignerTest, ACaptionPrintsAtTheThemesSizeAndThePhotosGiveItRoomWhole)
+{
+    const QString face = "DejaVu Sans";
+    const QList<int> sizes{26, 48, 72};
+    for (const int size : sizes) {
+        installation->themes().add({.name = QString("Size %1").arg(size),
+                                    .backgroundColor = Qt::white,
+                                    .posterText = {face, size, TextStyle::Bold, Qt::black}});
+    }
+    QFont font(face);
+    font.setBold(true);
+    font.setPixelSize(1000);
+    // Poppler makes a word as high as its face's full height at its size.
+    const double pointHeight = (QFontMetricsF(font).ascent() + QFontMetricsF(font).descent()) / 1000;
+    prepare(0, [](Page &poster) { poster.texts[Page::caption] = "HELLO"; });
+
+    for (const PageLayout &layout : posterLayouts().all()) {
+        prepareMarkers(0, layout.slots);
+        chooseLayout(designer(), layout.code);
+        // A caption below the photos prints at the theme's size, one on the sheet enlarges the screen's.
+        const Layout printed = readLayout(installation->resolve(layoutFileName(layout.reportName)));
+        const auto field = std::ranges::find(printed.objects, ObjectType::Field, &LayoutObject::objtype);
+        ASSERT_NE(field, printed.objects.end());
+        if (!QRect({}, layout.page).contains(layout.captions.first())) {
+            EXPECT_EQ(field->fontscale, 1);
+        }
+        for (const int size : sizes) {
+            SCOPED_TRACE(qPrintable(QString("%1 at %2 points").arg(layout.code).arg(size)));
+            chooseTheme(designer(), QString("Size %1").arg(size));
+            const Pdf pdf = ordered();
+            const QList<std::pair<QString, QRectF>> words = pdf.words(1);
+            ASSERT_EQ(words.size(), 1);
+            EXPECT_NEAR(words[0].second.height() / pointHeight / field->fontscale, size, size * 0.02);
+
+            // Where photos make room for the caption, each keeps its shape, and prints all of the crop.
+            if (size == sizes.last() && !layout.fullBleed) {
+                const QSizeF paper = pdf.pageSizes().at(0);
+                EXPECT_TRUE(
+                    showsArrangement(pdf.image(1, (paper / 2).toSize()), layout.slots, layout.page.width()));
+                const QList<QByteArray> jpegs = pdf.jpegs(1);
+                for (qsizetype slot = 0; slot < layout.slots.size(); ++slot) {
+                    const QString picture = page().pictures.at(slot);
+                    EXPECT_TRUE(jpegs.contains(readFile(installation->resolve(picture)))) << picture;
+                }
+            }
+        }
     }
 }
 

@@ -11,11 +11,22 @@ namespace {
 
 const QString pictures = "pposter.it_img";
 const QString captionText = "pposter.headertext";
-constexpr double captionHeight = 0.85;
 
 bool hasCaptionOnPage(const PageLayout &layout)
 {
     return QRect({}, layout.page).contains(layout.captions.first());
+}
+
+/// The band below the photos holds one line at the largest size that the font chooser offers. Where the
+/// photos run under it, it holds the plate around that line as well.
+double captionBandHeight(const PageLayout &layout)
+{
+    constexpr double largestSize = 72;
+    constexpr double pointsPerInch = 72;
+    constexpr double lineHeight = 1.3;       // of the size: the faces that themes use take up to 1.25
+    constexpr double textShareOfPlate = 0.8; // a plate takes a tenth of a tall box above and below
+    const double line = largestSize * lineHeight / pointsPerInch;
+    return layout.fullBleed ? line / textShareOfPlate : line;
 }
 
 } // namespace
@@ -30,7 +41,7 @@ Arrangement arrangePoster(const PageLayout &layout)
     }
 
     QRectF safe = paper.adjusted(0.9, 0.9, -0.9, -0.5);
-    const QRectF lowestCaption = takeBottom(safe, captionHeight, 0.3);
+    const QRectF lowestCaption = takeBottom(safe, captionBandHeight(layout), 0.3);
     Arrangement arrangement = arrangePhotos(layout, {paper.size(), paper.size(), safe});
     arrangement.hangCaption(lowestCaption, 0.4);
     QRectF &caption = arrangement.captions.first();
@@ -52,7 +63,10 @@ Layout posterPage(const PageLayout &layout)
     Piece field = hasCaptionOnPage(layout)
                       ? draft.fieldAsOnScreen(captionText, caption, type::posterCaption,
                                               layout.textArea(0).size(), posterPixelsPerPoint)
-                      : draft.field(captionText, caption, type::posterCaption.times(1.6));
+                      // It prints at the theme's size, close to the photos above it or to the foot of one
+                      // that it lies on.
+                      : draft.field(captionText, caption, type::posterCaption)
+                            .aligned(Qt::AlignHCenter | (layout.fullBleed ? Qt::AlignBottom : Qt::AlignTop));
     field.platedWhen(photoBehind(caption, pictures, arrangement));
     return draft.layout(layout.reportName);
 }
