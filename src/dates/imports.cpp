@@ -22,15 +22,19 @@ QString decode(const QByteArray &bytes)
     return utf8.hasError() ? fromWindows1252(bytes) : text;
 }
 
-/// Takes the first field, and the comma after it, off the line. Blanks round the field are dropped, since a
-/// day text that began with one would not print.
+/// Takes the first field, and the comma after it, off the line. A field between double quotes is read as a
+/// spreadsheet writes it: a doubled quote in it stands for one, and a quote that is never closed runs to the
+/// end of the line. Blanks round the field are dropped, since a day text that began with one would not print.
 QString takeField(QString &line)
 {
-    static const QRegularExpression field(R"(^(?|\s*_(.*?)_\s*|([^,]*))(?:,|$))");
+    static const QRegularExpression field(
+        R"(^(?:\s*_(?<underscored>.*?)_\s*|\s*"(?<quoted>(?:[^"]|"")*+)(?:"\s*|$)|(?<plain>[^,]*))(?:,|$))");
     const QRegularExpressionMatch match = field.match(line);
-    const QString value = match.captured(1).trimmed();
+    const QString value = match.hasCaptured(u"quoted")
+                              ? match.captured(u"quoted").replace("\"\"", "\"")
+                              : match.captured(match.hasCaptured(u"underscored") ? u"underscored" : u"plain");
     line = line.mid(match.capturedLength());
-    return value;
+    return value.trimmed();
 }
 
 QDate parseDate(const QString &field)

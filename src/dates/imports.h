@@ -9,7 +9,7 @@ namespace tovalin {
 class Installation;
 
 /// The lines of a text such as "01/31/2006,Birthday" that begin with a valid date. A field may stand between
-/// underscores, and may then hold commas. The bytes are UTF-8, or else Windows-1252.
+/// underscores or between double quotes, and may then hold commas. The bytes are UTF-8, or else Windows-1252.
 QList<ImportedDate> parseDateLines(const QByteArray &bytes);
 
 /// Puts the text of each line of myimport.csv in the place of its day's text, whatever the line's year.

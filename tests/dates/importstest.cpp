@@ -26,7 +26,13 @@ TEST(DateLines, AreReadAsTheirWritersMeantThem)
          "5 caf\xe9",
          {"3/1 €5 café"}},
         {"_04/01/2006_,_Tea, then snake_case_,more", {"4/1 Tea, then snake_case"}},
-        {"04/02/2006,\"Tea, then cake\"\n04/03/2006,_open, unclosed", {"4/2 \"Tea", "4/3 _open"}},
+        {"04/03/2006,_open, unclosed\n04/04/2006,5\" tall, \"or so\"", {"4/3 _open", "4/4 5\" tall"}},
+        {"04/14/2027,\"Fireworks, bonfire\"\n\"04/15/2027\" , \"The \"\"Old\"\" Mill\" ,more",
+         {"4/14 Fireworks, bonfire", "4/15 The \"Old\" Mill"}},
+        {"04/16/2027,\"\",more\n04/17/2027,\"a\"b, c\n04/18/2027,\"_x, y_\"",
+         {"4/16 ", "4/17 \"a\"b", "4/18 _x, y_"}},
+        {"04/20/2027,\"open, \"\"unclosed\n04/21/2027,\"Tea \"\" cake\"\",more",
+         {"4/20 open, \"unclosed", "4/21 Tea \" cake\",more"}},
         {"05/01/2006\n05/02/2006,\n05/03/2006,__", {"5/1 ", "5/2 ", "5/3 "}},
         {"Date,Event\n\n31/01/2006,a\n02/30/2006,b\n02/29/2023,c\n1/2/06,d\n02/29/2024,Leap", {"2/29 Leap"}},
     };
@@ -50,12 +56,12 @@ TEST_F(FileImport, OverwritesTheDaysThatTheFileNames)
                     ElementsAre(AllOf(HasText("myimport.csv"), HasText(installation->folders().data()))));
 
         writeFile(installation->folders().data() + "/MyImport.csv",
-                  "12/25/2025,Earlier\n03/05/1999,Dentist\n03/06/2008\n12/25/2024,Later\n");
+                  "12/25/2025,Earlier\n03/05/1999,\"Dentist, at 9\"\n03/06/2008\n12/25/2024,Later\n");
         click(editor, "Import Dates from CSV File");
-        EXPECT_EQ(textOf(editor, "March 5"), "Dentist");
+        EXPECT_EQ(textOf(editor, "March 5"), "Dentist, at 9");
         EXPECT_THAT(desktop.takeMessageTexts(), IsEmpty());
     });
-    EXPECT_EQ(storedTexts(), (Texts{{"3/5", "Dentist"}, {"3/7", "Being typed"}, {"12/25", "Later"}}));
+    EXPECT_EQ(storedTexts(), (Texts{{"3/5", "Dentist, at 9"}, {"3/7", "Being typed"}, {"12/25", "Later"}}));
     EXPECT_EQ(installation.rowsOnDisk("mydateimport").size(), 4);
 }
 

@@ -189,7 +189,7 @@ QByteArrayList dateLineSeeds()
     return {"01/31/2006,Birthday\r\n_2/29/2028_, _Tea, then cake_ ,more\nno date\n",
             "\xEF\xBB\xBF"
             "12/24/2027,Zo\xC3\xAB\r",
-            "7/4/1999,Caf\xE9"};
+            "7/4/1999,Caf\xE9", "04/14/2027,\"Fireworks, \"\"bonfire\"\"\"\n04/15/2027,\"open, unclosed\n"};
 }
 
 const Reader readers[] = {
