@@ -42,8 +42,12 @@ public:
     std::deque<Visit> expecting(std::deque<Visit> visits, const std::function<void()> &action)
     {
         m_expected.swap(visits);
+        ++m_depth;
         {
-            const auto restore = qScopeGuard([&] { m_expected.swap(visits); });
+            const auto restore = qScopeGuard([&] {
+                m_expected.swap(visits);
+                --m_depth;
+            });
             action();
         }
         return visits;
@@ -71,7 +75,7 @@ private:
             const bool isBusy = QGuiApplication::overrideCursor() || waitsForMessageBox(window);
             if (thread()->loopLevel() > openersLevel && !isBusy)
                 visit(window);
-            else if (window.isVisible() && !m_expected.empty())
+            else if (window.isVisible() && m_depth > 0) // a window shown before it waits may wait later
                 visitOnceItWaits(window, openersLevel);
         });
     }
@@ -95,6 +99,7 @@ private:
     }
 
     std::deque<Visit> m_expected;
+    int m_depth = 0; ///< of expecting() calls
 };
 
 } // namespace
