@@ -215,6 +215,11 @@ void OrderWindow::send()
 
 QString OrderWindow::buildOrderFile(const QString &orderNumber)
 {
+    // A file without a number could never be matched to its order.
+    if (orderNumber.isEmpty()) {
+        throw Error(
+            "Please type the order number from your receipt. You receive it when you order in step 1.");
+    }
     if (!fitsFileName(orderNumber)) {
         throw Error(
             QString(R"(The order number "%1" cannot be used: it must not contain %2 or control characters.)")

@@ -92,7 +92,7 @@ TEST_F(Ordering, AfterARefusedNumberOrAFailedBuildNothingIsSentAndSendWorksAgain
     QWidget &window = openOrderWindow();
 
     const QString refusal = R"("../1" cannot be used: it must not contain )" + unfitCharacters();
-    for (const auto &[number, culprit] : {std::pair<QString, QString>("../1", refusal), {"", "card1"}}) {
+    for (const auto &[number, culprit] : {std::pair<QString, QString>("../1", refusal), {"1", "card1"}}) {
         type(window, "vkemail", number);
         click(window, "Send");
         EXPECT_THAT(desktop.takeMessageTexts().last(), HasText(culprit));
@@ -103,7 +103,33 @@ TEST_F(Ordering, AfterARefusedNumberOrAFailedBuildNothingIsSentAndSendWorksAgain
 
     ASSERT_TRUE(QFile::rename(layout + ".away", layout));
     inModal([&] { press(control(window, "vkemail"), Qt::Key_Tab); }, "uploadcard");
-    EXPECT_EQ(uploads(), QStringList{".Grandma.card_208.pdf"});
+    EXPECT_EQ(uploads(), QStringList{"1.Grandma.card_208.pdf"});
+}
+
+TEST_F(Ordering, WithoutAnOrderNumberNothingIsBuiltOrSent)
+{
+    const OrderKind kinds[] = {OrderKind::Wall, OrderKind::CdCase,     OrderKind::Annual, OrderKind::Card,
+                               OrderKind::Book, OrderKind::PosterBook, OrderKind::Poster};
+    const std::pair<QString, std::function<void(QWidget &)>> sends[] = {
+        {"", [](QWidget &window) { click(window, "Send"); }},
+        {" \u00a0 ", [](QWidget &window) { press(control(window, "vkemail"), Qt::Key_Tab); }},
+    };
+    for (const OrderKind kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        QWidget &window = openOrderWindow(kind);
+        for (const auto &[number, send] : sends) {
+            type(window, "vkemail", number);
+            inModals([&] { send(window); }, {}); // so that an upload window fails the test
+            ASSERT_TRUE(window.isVisible());
+            EXPECT_THAT(desktop.takeMessageTexts(),
+                        testing::ElementsAre(HasText("order number from your receipt")));
+            EXPECT_THAT(QDir(installation->folders().pdf()).entryList(QDir::Files), testing::IsEmpty());
+            EXPECT_THAT(uploads(), testing::IsEmpty());
+            EXPECT_FALSE(control(window, "busyNote").isVisible());
+            EXPECT_TRUE(control(window, "vkemail").hasFocus());
+        }
+        click(window, "Close");
+    }
 }
 
 TEST_F(Ordering, TheFocusComingBackNeverSendsAndTheNumberIsKept)

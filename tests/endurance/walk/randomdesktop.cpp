@@ -23,7 +23,7 @@ RandomDesktop::~RandomDesktop()
 
 bool RandomDesktop::showMessage(QWidget *parent, const Message &message)
 {
-    static const QRegularExpression askedFor(R"(cut off\.jpg|/photos/cdata\.dbf|The order number)");
+    static const QRegularExpression askedFor(R"(cut off\.jpg|/photos/cdata\.dbf|[Tt]he order number)");
 
     if (message.title == "Tovalin" && message.icon == Message::Icon::Stop && !message.text.contains(askedFor))
         m_failures << message.text;
