@@ -10,6 +10,16 @@
 
 namespace tovalin {
 
+namespace {
+
+/// Two names that a user would read as one.
+QString nameKey(const QString &name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
+} // namespace
+
 EditedTheme::EditedTheme(Installation &installation, const ThemeEdit &edit, QWidget *window)
     : m_installation(installation)
     , m_window(window)
@@ -17,6 +27,8 @@ EditedTheme::EditedTheme(Installation &installation, const ThemeEdit &edit, QWid
     , m_appended(edit.isNew ? std::optional(edit.theme) : std::nullopt)
     , m_filter(edit.filter)
 {
+    for (const Theme &theme : m_installation.themes().all())
+        m_namesAtOpening.insert(theme.id, nameKey(theme.name));
 }
 
 Theme EditedTheme::get() const
@@ -78,6 +90,21 @@ void EditedTheme::stepBack()
     QList<Theme> themes = m_installation.themes().all();
     std::ranges::reverse(themes);
     stepAlong(themes);
+}
+
+QString EditedTheme::nameRefusal() const
+{
+    const QString name = get().name.trimmed();
+    if (name.isEmpty())
+        return "Please name your theme";
+    const QString key = nameKey(name);
+    if (m_namesAtOpening.value(m_id) == key)
+        return {};
+    const QList<Theme> themes = m_installation.themes().all();
+    const bool isTaken = std::ranges::any_of(
+        themes, [&](const Theme &other) { return other.id != m_id && nameKey(other.name) == key; });
+    return isTaken ? QString(R"(A theme named "%1" already exists - please rename your theme)").arg(name)
+                   : QString();
 }
 
 void EditedTheme::adoptBackgroundPicture()

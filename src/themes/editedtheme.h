@@ -4,6 +4,7 @@
 #include "themes/themecolor.h"
 #include "themes/themeeditors.h"
 
+#include <QHash>
 #include <QObject>
 
 namespace tovalin {
@@ -31,6 +32,10 @@ public:
     void stepForward();
     void stepBack();
 
+    /// Why the shown theme may not keep its name, or nothing. Themes are found by name, so a name that
+    /// another theme holds is refused, unless the theme had it already when the editor opened.
+    QString nameRefusal() const;
+
     /// Gives a new, named theme a copy of its background picture, so that the user's file may move.
     void adoptBackgroundPicture();
 
@@ -47,6 +52,7 @@ private:
     ThemeId m_id;
     std::optional<ThemeId> m_appended;
     ThemeFilter m_filter;
+    QHash<ThemeId, QString> m_namesAtOpening; ///< as nameKey() gives them
 };
 
 } // namespace tovalin

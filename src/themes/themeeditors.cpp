@@ -100,11 +100,11 @@ QWidget *ThemeEditor::makeStep(const QString &name, const QString &caption, cons
     return button;
 }
 
-/// Unlike the close box, "Close" insists on a name.
+/// Unlike the close box, "Close" insists on a name that no other theme holds.
 void ThemeEditor::finish()
 {
-    if (m_edited.get().name.trimmed().isEmpty()) {
-        desktop().showMessage(this, {"Theme Name", "Please name your theme"});
+    if (const QString refusal = m_edited.nameRefusal(); !refusal.isEmpty()) {
+        desktop().showMessage(this, {"Theme Name", refusal});
         m_form->pointAtName();
         return;
     }

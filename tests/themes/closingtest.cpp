@@ -58,6 +58,42 @@ TEST_F(ThemeEditor, CloseInsistsOnANameButTheCloseBoxDoesNot)
     EXPECT_THAT(designs(), IsEmpty());
 }
 
+TEST_F(ThemeEditor, CloseRefusesANameThatAnotherThemeHoldsButLetsAThemeKeepItsOwn)
+{
+    const ThemeId cookBook = themes().add({.name = "Cook Book"});
+    const ThemeId twins[] = {themes().add({.name = "Twin"}), themes().add({.name = "Twin"})};
+    const auto close = [&](QWidget &editor, const QString &name, const QString &refusal = {}) {
+        type(editor, "themeName", name);
+        click(editor, "close");
+        EXPECT_EQ(desktop.takeMessageTexts(), refusal.isEmpty() ? QStringList() : QStringList(refusal));
+        EXPECT_EQ(editor.isVisible(), !refusal.isEmpty()) << name.toStdString();
+        if (!refusal.isEmpty()) {
+            EXPECT_TRUE(control(editor, "themeName").hasFocus());
+        }
+    };
+    const QString taken = R"(A theme named "%1" already exists - please rename your theme)";
+
+    for (const auto &[product, window] : {std::pair(ProductId::Wall, "templateselector"),
+                                          {ProductId::Card, "editcardtheme"},
+                                          {ProductId::Book, "editbooktheme"},
+                                          {ProductId::Poster, "editpostertheme"}}) {
+        SCOPED_TRACE(window);
+        const ThemeId added = themes().add();
+        runEditor(product, window, {added, true}, [&](QWidget &editor) {
+            close(editor, " cook BOOK ", taken.arg("cook BOOK"));
+            close(editor, QString("Cook Book ") + window);
+        });
+        runEditor(product, window, {cookBook}, [&](QWidget &editor) {
+            close(editor, "twin", taken.arg("twin"));
+            close(editor, QString("Cook Book ") + window, taken.arg(QString("Cook Book ") + window));
+            close(editor, " COOK BOOK");
+        });
+        runEditor(product, window, {twins[0]}, [&](QWidget &editor) { close(editor, "Twin"); });
+    }
+    EXPECT_EQ(themes().get(cookBook).name, " COOK BOOK");
+    EXPECT_EQ(themes().get(twins[0]).name + themes().get(twins[1]).name, "TwinTwin");
+}
+
 TEST_F(ThemeEditor, TheHelpPicturesExplainTheirNeighbours)
 {
     editCard({themes().add()}, [](QWidget &editor) {
