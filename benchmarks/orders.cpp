@@ -61,6 +61,7 @@ public:
         removeFile(orderFile());
         askForApproval(nullptr, *m_installation, {m_kind, name});
         test::click(*test::shownWindow("approval"), "I Agree");
+        test::type(*test::shownWindow("upload2"), "vkemail", orderNumber);
         const double milliseconds = timed([] { test::click(*test::shownWindow("upload2"), "Send"); })();
         requireOrderFile(desktop.takeMessageTexts().join('\n'));
         return milliseconds;
@@ -95,10 +96,11 @@ public:
 
 private:
     static constexpr auto name = "Bench";
+    static constexpr auto orderNumber = "100200"; ///< as order-memory types it
 
     QString orderFile()
     {
-        return m_installation->resolve(ProjectFiles(Product::of(m_kind), name).orderFile({}));
+        return m_installation->resolve(ProjectFiles(Product::of(m_kind), name).orderFile(orderNumber));
     }
 
     void requireOrderFile(const QString &messages)

@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
             [](QWidget &designer) {
                 click(designer, "order");
                 click(*shownWindow("approval"), "I Agree");
+                type(*shownWindow("upload2"), "vkemail", "100200");
                 click(*shownWindow("upload2"), "Send");
             });
     std::fputs(qPrintable(desktop.takeMessageTexts().join('\n')), stderr);
