@@ -17,6 +17,17 @@ void Viewport::setPictureSize(QSize picture)
     centerOn(m_middle);
 }
 
+void Viewport::replacePicture(QSize picture)
+{
+    const std::optional<double> fits = m_zoom ? std::optional(*m_zoom / (100 * *m_step)) : std::nullopt;
+    m_picture = picture;
+    if (fits) {
+        m_step = fittedScale() / 100;
+        m_zoom = *fits * 100 * *m_step;
+    }
+    centerOn(m_middle);
+}
+
 void Viewport::fit()
 {
     m_fitted = true;

@@ -10,8 +10,9 @@ namespace tovalin {
 /// Which part of a picture a window of fixed size shows, and how large.
 ///
 /// It starts fitted: the whole picture, as large as the window allows. From the first zoom on it keeps its
-/// factor, whatever picture it is given. Where the picture is smaller than the window it stands in the
-/// middle.
+/// factor: through a change of the picture's shape, such as a turn, in screen pixels for each of its
+/// pixels, and for another picture as a share of that picture's fit. Where the picture is smaller than the
+/// window it stands in the middle.
 class Viewport
 {
 public:
@@ -19,7 +20,13 @@ public:
     Viewport(QSize picture, QSize window);
 
     QSize windowSize() const { return m_window; }
+
+    /// The same picture with another shape, such as turned: it is drawn at the same scale.
     void setPictureSize(QSize picture);
+
+    /// Another picture: it is drawn as large beside its own fit as the last one was beside its fit, and
+    /// the steps are shares of its own fit, so that they look the same whatever its resolution.
+    void replacePicture(QSize picture);
 
     /// Shows the whole picture again. The next zoom goes on from the last factor.
     void fit();

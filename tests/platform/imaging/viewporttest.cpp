@@ -49,10 +49,16 @@ TEST(Viewport, AStepIsAShareOfTheFitWhateverThePicturesResolution)
         viewport.zoomBy(2);
         EXPECT_EQ(viewport.drawnSize(), QSize(256, 342));
 
-        // A new picture keeps the factor, and so do the steps.
+        // A turned picture keeps the factor, and so do the steps.
         viewport.setPictureSize(picture.transposed());
         viewport.zoomBy(-2);
         EXPECT_EQ(viewport.drawnSize(), QSize(336, 252));
+
+        // Another picture keeps the share of its own fit, and its steps are shares of that fit.
+        viewport.replacePicture(picture * 10);
+        EXPECT_EQ(viewport.drawnSize(), QSize(252, 336));
+        viewport.zoomBy(30);
+        EXPECT_EQ(viewport.drawnSize(), QSize(315, 420));
     }
 }
 

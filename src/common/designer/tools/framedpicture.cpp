@@ -11,7 +11,9 @@ void FramedPicture::reset(QSize frame)
 void FramedPicture::open(const QImage &picture, Original original)
 {
     m_original = std::move(original);
-    setPixels(picture);
+    m_pixels = picture;
+    m_viewport.replacePicture(picture.size());
+    Q_EMIT changed();
 }
 
 void FramedPicture::setPixels(const QImage &pixels)

@@ -23,7 +23,7 @@ public:
     /// Starts afresh with an empty frame.
     void reset(QSize frame = {});
 
-    /// Puts a picture behind the frame, at the zoom that is in force.
+    /// Puts another picture behind the frame, at the zoom that is in force as a share of its own fit.
     void open(const QImage &picture, Original original);
 
     const QImage &pixels() const { return m_pixels; }

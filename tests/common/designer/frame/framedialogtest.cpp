@@ -109,6 +109,31 @@ TEST_F(Frame, APortraitIsZoomedLetteredAndSavedAsShown)
     EXPECT_LT(difference(lettered, QImage(saved())), 4);
 }
 
+TEST_F(Frame, AnotherPictureIsZoomedInSharesOfItsOwnFitWhateverItsResolution)
+{
+    const QString large = photo({3000, 4000}), small = photo({300, 400});
+
+    // Chosen in the place of another, it is shown as large as that one was.
+    open(frames::single(), large);
+    zoomToCover(*dialog);
+    const QImage shown = shownPicture(*dialog);
+    desktop.paths << small;
+    click(*dialog, "selectPicture");
+    EXPECT_TRUE(canSave());
+    EXPECT_LT(difference(shownPicture(*dialog), shown), 4);
+    click(*dialog, "cancelPicture");
+
+    // Dropped, it is fitted, and the next step goes on from the share of its fit that the last one had.
+    open(frames::day());
+    browseTo(*dialog, desktop, photos.path());
+    drop(large);
+    zoomToCover(*dialog);
+    drop(small);
+    EXPECT_FALSE(canSave());
+    click(*dialog, "zoomInFine");
+    EXPECT_TRUE(canSave());
+}
+
 TEST_F(Frame, NothingIsRecordedUnlessTheFileWasWritten)
 {
     open(frames::single());
