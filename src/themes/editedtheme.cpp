@@ -28,7 +28,7 @@ EditedTheme::EditedTheme(Installation &installation, const ThemeEdit &edit, QWid
     , m_filter(edit.filter)
 {
     for (const Theme &theme : m_installation.themes().all())
-        m_namesAtOpening.insert(theme.id, nameKey(theme.name));
+        m_namesAtOpening.insert(theme.id, theme.name);
 }
 
 Theme EditedTheme::get() const
@@ -92,19 +92,28 @@ void EditedTheme::stepBack()
     stepAlong(themes);
 }
 
-QString EditedTheme::nameRefusal() const
+QString EditedTheme::takenNameRefusal() const
 {
     const QString name = get().name.trimmed();
-    if (name.isEmpty())
-        return "Please name your theme";
     const QString key = nameKey(name);
-    if (m_namesAtOpening.value(m_id) == key)
+    if (key.isEmpty() || nameKey(m_namesAtOpening.value(m_id)) == key)
         return {};
     const QList<Theme> themes = m_installation.themes().all();
     const bool isTaken = std::ranges::any_of(
         themes, [&](const Theme &other) { return other.id != m_id && nameKey(other.name) == key; });
     return isTaken ? QString(R"(A theme named "%1" already exists - please rename your theme)").arg(name)
                    : QString();
+}
+
+QString EditedTheme::nameRefusal() const
+{
+    return get().name.trimmed().isEmpty() ? "Please name your theme" : takenNameRefusal();
+}
+
+void EditedTheme::giveBackTakenName()
+{
+    if (!takenNameRefusal().isEmpty())
+        change([this](Theme &theme) { theme.name = m_namesAtOpening.value(m_id); });
 }
 
 void EditedTheme::adoptBackgroundPicture()

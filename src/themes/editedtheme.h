@@ -32,9 +32,16 @@ public:
     void stepForward();
     void stepBack();
 
-    /// Why the shown theme may not keep its name, or nothing. Themes are found by name, so a name that
-    /// another theme holds is refused, unless the theme had it already when the editor opened.
+    /// Why the shown theme may not be left under its name, or nothing. Themes are found by name, so a name
+    /// that another theme holds is refused, unless the theme had it already when the editor opened.
+    QString takenNameRefusal() const;
+
+    /// As takenNameRefusal(), and a blank name is refused too.
     QString nameRefusal() const;
+
+    /// Gives the shown theme back the name that it had when the editor opened, if another theme holds the
+    /// one that it has now.
+    void giveBackTakenName();
 
     /// Gives a new, named theme a copy of its background picture, so that the user's file may move.
     void adoptBackgroundPicture();
@@ -52,7 +59,7 @@ private:
     ThemeId m_id;
     std::optional<ThemeId> m_appended;
     ThemeFilter m_filter;
-    QHash<ThemeId, QString> m_namesAtOpening; ///< as nameKey() gives them
+    QHash<ThemeId, QString> m_namesAtOpening;
 };
 
 } // namespace tovalin

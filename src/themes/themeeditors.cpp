@@ -31,6 +31,8 @@ private:
     QWidget *makeStep(const QString &name, const QString &caption, const QString &tip,
                       void (EditedTheme::*step)());
     void finish();
+    bool refuses(const QString &refusal);
+    void reject() override;
 
     const ThemeEditorProfile m_profile;
     EditedTheme m_edited;
@@ -96,21 +98,38 @@ QWidget *ThemeEditor::makeStep(const QString &name, const QString &caption, cons
     QPushButton *button = pushButton(name, caption);
     button->setToolTip(tip);
     button->setAccessibleName(tip);
-    onAction(button, &QPushButton::clicked, this, std::bind_front(step, &m_edited));
+    onAction(button, &QPushButton::clicked, this, [this, step] {
+        if (!refuses(m_edited.takenNameRefusal()))
+            (m_edited.*step)();
+    });
     return button;
 }
 
-/// Unlike the close box, "Close" insists on a name that no other theme holds.
+/// Unlike the close box, "Close" insists on a name, and one that no other theme holds.
 void ThemeEditor::finish()
 {
-    if (const QString refusal = m_edited.nameRefusal(); !refusal.isEmpty()) {
-        desktop().showMessage(this, {"Theme Name", refusal});
-        m_form->pointAtName();
+    if (refuses(m_edited.nameRefusal()))
         return;
-    }
     // Without a picture of its own the theme still works, with the user's file.
     guarded(this, [this] { m_edited.adoptBackgroundPicture(); });
     accept();
+}
+
+bool ThemeEditor::refuses(const QString &refusal)
+{
+    if (refusal.isEmpty())
+        return false;
+    desktop().showMessage(this, {"Theme Name", refusal});
+    m_form->pointAtName();
+    return true;
+}
+
+/// The close box and Escape end the editor whatever its name, but leave behind no theme that could not be
+/// found by its name.
+void ThemeEditor::reject()
+{
+    guarded(this, [this] { m_edited.giveBackTakenName(); });
+    QDialog::reject();
 }
 
 } // namespace

@@ -94,6 +94,30 @@ TEST_F(ThemeEditor, CloseRefusesANameThatAnotherThemeHoldsButLetsAThemeKeepItsOw
     EXPECT_EQ(themes().get(twins[0]).name + themes().get(twins[1]).name, "TwinTwin");
 }
 
+TEST_F(ThemeEditor, NeitherAStepNorTheCloseBoxLeavesATakenNameBehind)
+{
+    const ThemeId walnut = themes().add({.name = "Walnut"});
+    themes().add({.name = "Tuxedo"});
+    const QString taken = R"(A theme named "tuxedo" already exists - please rename your theme)";
+
+    for (const auto &[product, window] :
+         {std::pair(ProductId::Card, "editcardtheme"), {ProductId::Book, "editbooktheme"}}) {
+        SCOPED_TRACE(window);
+        runEditor(product, window, {walnut}, [&](QWidget &editor) {
+            type(editor, "themeName", "tuxedo");
+            for (const QString step : {"nextTheme", "previousTheme"}) {
+                click(editor, step);
+                EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(taken));
+                EXPECT_EQ(textOf(editor, "themeName"), "tuxedo");
+                EXPECT_TRUE(control(editor, "themeName").hasFocus());
+            }
+            editor.close();
+        });
+        EXPECT_THAT(desktop.takeMessageTexts(), IsEmpty());
+        EXPECT_EQ(themes().get(walnut).name, "Walnut");
+    }
+}
+
 TEST_F(ThemeEditor, TheHelpPicturesExplainTheirNeighbours)
 {
     editCard({themes().add()}, [](QWidget &editor) {
