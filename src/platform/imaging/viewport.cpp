@@ -21,6 +21,7 @@ void Viewport::replacePicture(QSize picture)
 {
     const std::optional<double> fits = m_zoom ? std::optional(*m_zoom / (100 * *m_step)) : std::nullopt;
     m_picture = picture;
+    m_step.reset();
     if (fits) {
         m_step = fittedScale() / 100;
         m_zoom = *fits * 100 * *m_step;
