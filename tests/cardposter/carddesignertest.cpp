@@ -115,8 +115,8 @@ TEST_F(CardDesignerTest, EveryStyleIsReadableOnScreenAndInPrint)
 
 TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
 {
-    // The message never shrinks, and so shows what a point of the face amounts to in print.
-    constexpr int messageSize = 12;
+    // The message is small enough never to shrink, and so shows what a point of the face amounts to in print.
+    constexpr int messageSize = 8;
     const QString face = "DejaVu Serif";
     const QList<int> sizes{18, 24, 30};
     for (const int size : sizes) {
@@ -176,6 +176,41 @@ TEST_F(CardDesignerTest, ATitleThatRunsOntoTheMessagePanelLiesOnAPlateThere)
     }
     EXPECT_GT(dark, onPanel.width());
     EXPECT_EQ(control<QTextEdit>(designer(), "title").font().pixelSize(), 40);
+}
+
+TEST_F(CardDesignerTest, AMessageKeepsClearOfATitleThatRunsOntoItsPanel)
+{
+    installation->themes().add({.name = "Large",
+                                .backgroundColor = Qt::black,
+                                .messageBoxColor = Qt::white,
+                                .cardTitle = {"DejaVu Serif", 30, TextStyle::Normal, Qt::white},
+                                .cardMessage = {"DejaVu Serif", 12, TextStyle::Normal, Qt::black}});
+    // Messages that would meet the title in panels of which its box takes a third, and half.
+    const struct {
+        QString layout, message;
+    } cases[]{{"B3", "We hope that you can join us in the garden.\nBring a song."},
+              {"D1", "See you on Saturday"}};
+    prepare(0, [](Page &card) { card.texts = {"HELLO", "Hi"}; });
+    chooseTheme(designer(), "Large");
+    for (const auto &[code, text] : cases) {
+        SCOPED_TRACE(qPrintable(code));
+        chooseLayout(designer(), code);
+        typeAndLeave("message", text);
+        const auto &title = control<QTextEdit>(designer(), "title");
+        const double margin = title.document()->documentMargin();
+        const QRect titleView = title.viewport()->geometry().translated(title.pos());
+        const double titleFoot = titleView.top() + title.document()->size().height() - margin;
+        ASSERT_GT(titleFoot, placeOf("messagePanel").top());
+        EXPECT_GE(expectReadable("message").top() + margin, titleFoot);
+
+        QRectF hello;
+        QList<QRectF> words;
+        for (const auto &[word, box] : ordered().words(1))
+            word == "HELLO" ? void(hello = box) : words.append(box);
+        ASSERT_FALSE(hello.isEmpty());
+        for (const QRectF &word : std::as_const(words))
+            EXPECT_GE(word.top(), hello.bottom());
+    }
 }
 
 TEST_F(CardDesignerTest, LinesBreakInPrintWhereTheyDoOnScreen)

@@ -60,7 +60,7 @@ Layout cardPage(const PageLayout &layout)
         .platedBelowWhen(panelShows);
     draft
         .fieldAsOnScreen(message, arrangement.captions[1], type::cardMessage, layout.textArea(1).size(),
-                         screenPixelsPerPoint)
+                         screenPixelsPerPoint, 0, layout.textClearance(1))
         .platedWhen(onPhoto.isEmpty() ? onPhoto : onPhoto + " and not " + option::messagePanel);
     return draft.layout(layout.reportName);
 }

@@ -115,7 +115,7 @@ Piece Draft::field(const QString &expression, const QRectF &box, const Type &typ
 }
 
 Piece Draft::fieldAsOnScreen(const QString &expression, const QRectF &room, const Type &type, QSizeF textArea,
-                             double pixelsPerPoint, int reach)
+                             double pixelsPerPoint, int reach, std::optional<int> clearance)
 {
     constexpr double pointsPerInch = 72;
     const double inchesPerPixel = 1 / pixelsPerPoint / pointsPerInch;
@@ -123,7 +123,12 @@ Piece Draft::fieldAsOnScreen(const QString &expression, const QRectF &room, cons
     const double largest = unscaled.scaled(room.size(), Qt::KeepAspectRatio).width() / unscaled.width();
     const double scale = std::floor(largest * scaleSteps) / scaleSteps;
     Piece piece = field(expression, centeredOn(room.center(), unscaled * scale), type.times(scale));
-    m_objects.last().reach = units(reach * inchesPerPixel * scale);
+    LayoutObject &object = m_objects.last();
+    object.reach = units(reach * inchesPerPixel * scale);
+    if (reach > 0 || clearance) {
+        object.pixel = units(inchesPerPixel * scale);
+        object.clearance = clearance.value_or(0) * object.pixel;
+    }
     return piece;
 }
 

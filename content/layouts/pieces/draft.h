@@ -4,6 +4,7 @@
 #include "platform/report/layout.h"
 
 #include <functional>
+#include <optional>
 
 namespace tovalin::content {
 
@@ -52,9 +53,10 @@ public:
     Piece field(const QString &expression, const QRectF &box, const Type &type);
     /// A field that is an enlargement of its text area on screen, as large as `room` allows. So its text
     /// wraps and shrinks as it did while it was typed, at `pixelsPerPoint`. It may run as far below its box
-    /// as the text may run below its area on screen, `reach` pixels.
+    /// as the text may run below its area on screen, `reach` pixels, and keeps clear of an earlier text that
+    /// runs below its own as it does there, with a `clearance` in pixels.
     Piece fieldAsOnScreen(const QString &expression, const QRectF &room, const Type &type, QSizeF textArea,
-                          double pixelsPerPoint, int reach = 0);
+                          double pixelsPerPoint, int reach = 0, std::optional<int> clearance = {});
     Piece label(const QString &text, const QRectF &box, const Type &type);
     Piece picture(const QString &expression, const QRectF &box);
     Piece rectangle(const QRectF &box, Fill fill);

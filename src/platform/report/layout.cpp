@@ -110,6 +110,8 @@ const QList<Column> &columns()
         column("platewhen", &Row::platewhen),
         column("reach", &Row::reach),
         column("reachplate", &Row::reachplate),
+        column("pixel", &Row::pixel),
+        column("clearance", &Row::clearance),
     };
     return all;
 }
@@ -164,8 +166,8 @@ bool hasPossibleMeasures(const LayoutObject &object)
     const auto isFactor = [](double value) { return isBetween(value, smallestFactor, largestFactor); };
     const QRectF &box = object.box;
     return std::ranges::all_of(std::array{box.x(), box.y(), box.width(), box.height(), object.radius,
-                                          object.reach, object.pensize * layoutUnitsPerPenSize,
-                                          object.rotation},
+                                          object.reach, object.pixel, object.clearance,
+                                          object.pensize * layoutUnitsPerPenSize, object.rotation},
                                isLength)
            && (object.fontsize <= 0 || isFactor(object.fontsize)) && isFactor(object.fontscale)
            && isBetween(object.opacity, 0, 1);

@@ -59,6 +59,15 @@ struct LayoutObject {
     /// which keeps it readable on what it runs onto. Blank means never.
     QString reachplate;
 
+    /// How many units a pixel of the screen amounts to, for a text that is an enlargement of one on screen;
+    /// 0 for any other. Texts that have it keep clear of one another as they do on screen, in whole pixels.
+    double pixel = 0;
+
+    /// For a text with a `pixel`, while a text with one painted before it runs below its box: the text starts
+    /// below the lines of that text, as far below the top of its box as those lines reach below the top of
+    /// their own box, plus this. So a card's message keeps clear of a title that runs onto the message panel.
+    double clearance = 0;
+
     /// Where a text or a picture sits in its box; centred in a direction that is not given.
     Qt::Alignment alignment = Qt::AlignCenter;
 

@@ -53,9 +53,10 @@ CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &CaptionBox::fitText);
 }
 
-void CaptionBox::setTextArea(const QRect &area, int reach)
+void CaptionBox::setTextArea(const QRect &area, int reach, std::optional<int> clearance)
 {
     m_reach = reach;
+    m_clearance = clearance;
     const QRect box = geometry();
     m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
                  box.bottom() - area.bottom()};
@@ -77,6 +78,12 @@ void CaptionBox::setReachPlated(bool plated)
 {
     m_isReachPlated = plated;
     viewport()->update();
+}
+
+void CaptionBox::keepClearOf(std::optional<double> foot)
+{
+    if (std::exchange(m_earlierFoot, foot) != foot)
+        fitText();
 }
 
 void CaptionBox::load(const QString &stored)
@@ -189,8 +196,13 @@ void CaptionBox::restyle()
 
 void CaptionBox::fitText()
 {
+    // In whole pixels, as the printed page gives up the room.
+    constexpr double rounding = 1e-6;
+    int kept = 0;
+    if (m_clearance && m_earlierFoot)
+        kept = std::clamp(qCeil(*m_clearance + *m_earlierFoot - rounding), 0, textArea().height() - 1);
     // The document keeps a margin of its own, inside the view.
-    const QMargins view = (m_margins - textMargin) | QMargins();
+    const QMargins view = (m_margins + QMargins(0, kept, 0, 0) - textMargin) | QMargins();
     const QSize area = size().shrunkBy(view + textMargin);
     const TextFit fit = fitInto(area);
     if (fit.font != font())
@@ -205,6 +217,8 @@ void CaptionBox::fitText()
     const int overflow = std::clamp(fit.size.height() - area.height(), 0, m_reach);
     m_runsIntoReach = overflow > 0;
     setViewportMargins(view + beside + QMargins(0, lift, 0, lift - overflow));
+    m_printedFoot = fit.printedFoot;
+    Q_EMIT fitted();
 }
 
 TextFit CaptionBox::fitInto(QSize area) const

@@ -42,8 +42,15 @@ public:
 
     /// The part of geometry() in which the text is set. It shows with the next setTheme().
     QRect textArea() const { return geometry() - m_margins; }
-    /// A text that is too tall for the area may run `reach` pixels below it.
-    void setTextArea(const QRect &area, int reach = 0);
+    /// A text that is too tall for the area may run `reach` pixels below it. One with a `clearance` keeps
+    /// clear of an earlier text that runs below its own area, as PageLayout::textClearance() tells.
+    void setTextArea(const QRect &area, int reach = 0, std::optional<int> clearance = {});
+
+    /// How far below the top of its area the text's printed lines reach, while they run below the area.
+    std::optional<double> printedFoot() const { return m_printedFoot; }
+
+    /// Keeps the text clear of an earlier text whose lines reach `foot` pixels below the top of its area.
+    void keepClearOf(std::optional<double> foot);
 
     void setTheme(const Theme &theme);
 
@@ -67,6 +74,8 @@ Q_SIGNALS:
     /// Before anything is cleared for typing. A receiver that takes the focus away keeps the box as it was.
     void entered();
     void left();
+    /// Each time the text has been fitted to its area anew.
+    void fitted();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -91,6 +100,9 @@ private:
     QMargins m_margins;
     int m_platedBelow = QWIDGETSIZE_MAX;
     int m_reach = 0;
+    std::optional<int> m_clearance;
+    std::optional<double> m_earlierFoot;
+    std::optional<double> m_printedFoot;
     bool m_isReachPlated = false;
     bool m_runsIntoReach = false;
     bool m_typing = false;

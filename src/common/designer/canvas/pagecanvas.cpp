@@ -87,7 +87,19 @@ void PageCanvas::addCaption(CaptionProfile profile)
     auto *box = new CaptionBox(std::move(profile), this);
     connect(box, &CaptionBox::entered, this, &PageCanvas::captionEntered);
     connect(box, &CaptionBox::left, this, &PageCanvas::captionLeft);
+    connect(box, &CaptionBox::fitted, this, &PageCanvas::keepCaptionsClear);
     m_captions << box;
+}
+
+void PageCanvas::keepCaptionsClear()
+{
+    // As on the printed page, where a card's message keeps clear of a title that runs onto the message panel.
+    std::optional<double> foot;
+    for (CaptionBox *box : std::as_const(m_captions)) {
+        box->keepClearOf(foot);
+        if (!foot && !box->isHidden())
+            foot = box->printedFoot();
+    }
 }
 
 void PageCanvas::showPage(const Page &page, const Theme &theme)
@@ -139,7 +151,8 @@ void PageCanvas::arrange(const PageLayout &layout)
     m_shownSlots = m_slots.first(layout.slots.size());
     m_messagePanel->setGeometry(layout.messagePanel);
     for (qsizetype index = 0; index < layout.captions.size(); ++index)
-        m_captions[index]->setTextArea(layout.textArea(index), layout.textReach(index));
+        m_captions[index]->setTextArea(layout.textArea(index), layout.textReach(index),
+                                       layout.textClearance(index));
 
     QRegion above; // the captions, and whatever the product has put on the page
     for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

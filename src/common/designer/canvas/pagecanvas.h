@@ -60,6 +60,7 @@ private:
     void addSlot(const Installation &installation, int number);
     void addCaption(CaptionProfile profile);
     void arrange(const PageLayout &layout);
+    void keepCaptionsClear();
 
     CanvasProfile m_profile;
     QList<PictureSlot *> m_slots;

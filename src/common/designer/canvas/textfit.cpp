@@ -83,7 +83,10 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64); // no ligatures, as in print
     font.setPixelSize(std::max(smallestPixelSize, qRound(printed.size() / unitsPerPixel)));
     font = shrunkUntil(font, fits);
-    return {font, needed(QFontMetricsF(font)).boundedTo(room)};
+    std::optional<double> foot;
+    if (printed.runsBelowBox())
+        foot = printed.bounds().bottom() / unitsPerPixel;
+    return {font, needed(QFontMetricsF(font)).boundedTo(room), foot};
 }
 
 } // namespace tovalin

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QSize>
 
+#include <optional>
+
 namespace tovalin {
 
 struct TextStyle;
@@ -11,6 +13,8 @@ struct TextStyle;
 struct TextFit {
     QFont font;
     QSize size; ///< the width at which its lines wrap, and the height that they take
+    /// For a text that runs below its area: how far below the area's top its printed lines reach, in pixels.
+    std::optional<double> printedFoot;
 };
 
 /// Shrinks a text that never wraps.

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QScopeGuard>
 
+#include <optional>
+
 namespace tovalin {
 
 namespace {
@@ -122,10 +124,17 @@ private:
         return {movedCorner(box.topLeft()), movedCorner(box.bottomRight())};
     }
 
-    void paintText(const LayoutObject &object, const QRectF &box, const QString &text)
+    void paintText(const LayoutObject &object, QRectF box, const QString &text)
     {
         if (text.trimmed().isEmpty() || box.isEmpty())
             return;
+        if (m_runPixels && object.pixel > 0) {
+            // In whole pixels of the screen, as the screen gives up the room.
+            constexpr double rounding = 1e-6;
+            const double kept =
+                std::ceil(std::round(object.clearance / object.pixel) + *m_runPixels - rounding);
+            box.setTop(box.top() + std::clamp(kept * object.pixel, 0.0, box.height() - object.pixel));
+        }
         const auto isTrue = [&](const QString &condition) {
             return !condition.isEmpty() && evaluate(&Expression::isTrue, condition);
         };
@@ -141,6 +150,8 @@ private:
         }
         m_painter.setPen(object.pen);
         fitted.paint(m_painter);
+        if (object.pixel > 0 && fitted.runsBelowBox())
+            m_runPixels = (fitted.bounds().bottom() - box.top()) / object.pixel;
     }
 
     void paintLine(const LayoutObject &object, const QRectF &box)
@@ -176,6 +187,9 @@ private:
     const Sheet &m_page;
     QRectF m_paper;
     PictureSource &m_pictures;
+    /// How far below the top of its box the lines of a text that ran below the box reach, in pixels of the
+    /// screen.
+    std::optional<double> m_runPixels;
 };
 
 } // namespace
