@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,20 +27,37 @@ XServer::XServer()
     }
     close(ready[1]);
 
-    // The server writes its display number once it takes connections.
-    char number[16] = {};
-    const ssize_t length = m_process > 0 ? read(ready[0], number, sizeof number - 1) : -1;
+    // The server writes its display number, then a line break, once it takes connections. It dies if the
+    // line break finds the pipe closed, so read up to it.
+    QByteArray number;
+    char next = 0;
+    while (m_process > 0 && next != '\n') {
+        const ssize_t length = read(ready[0], &next, 1);
+        if (length < 0 && errno == EINTR)
+            continue;
+        if (length <= 0)
+            break;
+        number += next;
+    }
     close(ready[0]);
-    if (length <= 0)
+    if (!number.endsWith('\n')) {
+        stop();
         throw Error("Cannot start the X server Xvfb");
-    m_display = ':' + QString::fromLatin1(number, int(length)).trimmed();
+    }
+    m_display = ':' + QString::fromLatin1(number).trimmed();
 }
 
 XServer::~XServer()
 {
+    stop();
+}
+
+void XServer::stop()
+{
     if (m_process > 0) {
         kill(m_process, SIGTERM);
         waitpid(m_process, nullptr, 0);
+        m_process = 0;
     }
 }
 

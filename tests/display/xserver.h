@@ -24,6 +24,8 @@ public:
     const QString &display() const { return m_display; }
 
 private:
+    void stop();
+
     pid_t m_process = 0;
     QString m_display;
 };
