@@ -6,6 +6,7 @@
 #include "common/designer/canvas/plate.h"
 #include "common/designer/canvas/textfit.h"
 #include "platform/desktop/look.h"
+#include "platform/report/painting/fittedtext.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -196,11 +197,10 @@ void CaptionBox::restyle()
 
 void CaptionBox::fitText()
 {
-    // In whole pixels, as the printed page gives up the room.
-    constexpr double rounding = 1e-6;
     int kept = 0;
     if (m_clearance && m_earlierFoot)
-        kept = std::clamp(qCeil(*m_clearance + *m_earlierFoot - rounding), 0, textArea().height() - 1);
+        kept =
+            std::clamp(FittedText::pixelsKeptClear(*m_clearance, *m_earlierFoot), 0, textArea().height() - 1);
     // The document keeps a margin of its own, inside the view.
     const QMargins view = (m_margins + QMargins(0, kept, 0, 0) - textMargin) | QMargins();
     const QSize area = size().shrunkBy(view + textMargin);

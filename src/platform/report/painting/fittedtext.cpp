@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace tovalin {
 
 namespace {
@@ -136,6 +138,12 @@ bool FittedText::runsBelowBox() const
     // Less than a hundredth of a point is rounding.
     constexpr double tolerance = layoutUnitsPerPoint / 100;
     return bounds().bottom() > m_box.bottom() + tolerance;
+}
+
+int FittedText::pixelsKeptClear(double clearance, double foot)
+{
+    constexpr double rounding = 1e-6;
+    return int(std::ceil(clearance + foot - rounding));
 }
 
 void FittedText::paint(QPainter &painter) const

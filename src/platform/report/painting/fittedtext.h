@@ -31,6 +31,11 @@ public:
     /// Whether the text takes some of the reach below its box.
     bool runsBelowBox() const;
 
+    /// The whole pixels of the screen that a text gives up at its top to keep `clearance` pixels below an
+    /// earlier text whose lines reach `foot` pixels below the top of its own box. The screen and the printed
+    /// page both round so, and give up the same room.
+    static int pixelsKeptClear(double clearance, double foot);
+
     void paint(QPainter &painter) const;
 
 private:

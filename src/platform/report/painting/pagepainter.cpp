@@ -129,10 +129,8 @@ private:
         if (text.trimmed().isEmpty() || box.isEmpty())
             return;
         if (m_runPixels && object.pixel > 0) {
-            // In whole pixels of the screen, as the screen gives up the room.
-            constexpr double rounding = 1e-6;
             const double kept =
-                std::ceil(std::round(object.clearance / object.pixel) + *m_runPixels - rounding);
+                FittedText::pixelsKeptClear(std::round(object.clearance / object.pixel), *m_runPixels);
             box.setTop(box.top() + std::clamp(kept * object.pixel, 0.0, box.height() - object.pixel));
         }
         const auto isTrue = [&](const QString &condition) {
