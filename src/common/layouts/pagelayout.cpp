@@ -8,11 +8,6 @@ namespace tovalin {
 namespace {
 
 constexpr qsizetype codeLength = 2;
-
-} // namespace
-
-namespace {
-
 constexpr QMargins textMargins(2, 2, 2, 2);
 
 } // namespace
