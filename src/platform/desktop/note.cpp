@@ -15,7 +15,6 @@ Note::Note(const QString &text)
 {
     setObjectName("note");
     setTextFormat(Qt::PlainText);
-    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_DeleteOnClose);
     setRole(this, Role::Note);
