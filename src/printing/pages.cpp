@@ -3,6 +3,8 @@
 #include "common/data/installation.h"
 #include "printing/products/productpages.h"
 
+#include <algorithm>
+
 namespace tovalin {
 
 namespace {
@@ -26,6 +28,16 @@ const ProductPages &pagesOf(ProductId product)
     Q_UNREACHABLE();
 }
 
+/// The expression by which a layout prints the picture of slot `index`, counted from 0: its field as
+/// `table.field`, found in the table's own description of its fields.
+QString pictureExpression(const Schema<Page> &schema, qsizetype index)
+{
+    const QString marker = QStringLiteral("\x01slot");
+    Page page;
+    page.pictures.at(index) = marker;
+    return QString(schema.table) + u'.' + schema.values(page).key(marker);
+}
+
 } // namespace
 
 PagePlan previewPlan(Installation &installation, ProductId product, const QString &project, int page,
@@ -38,6 +50,27 @@ PagePlan previewPlan(Installation &installation, ProductId product, const QStrin
     PagePlan plan = (side == Side::Dates ? pages.dates : pages.picture)(planner, planner.row(page));
     transaction.commit();
     return plan;
+}
+
+QList<std::optional<PictureFrame>> printedFrames(Installation &installation, ProductId product,
+                                                 const Page &page)
+{
+    const Product &described = Product::of(product);
+    const Planner planner(installation, described, page.project, Output::Order);
+    const auto [layout, paper] = pagesOf(product).design(planner, page);
+    const Sheet sheet{readLayout(installation.resolve(layoutFileName(layout))), {}, paper};
+
+    QList<std::optional<PictureFrame>> frames;
+    for (qsizetype index = 0; index < qsizetype(page.pictures.size()); ++index) {
+        const QString expression = pictureExpression(described.schema, index);
+        const auto found = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
+            return object.objtype == ObjectType::Picture
+                   && object.expr.trimmed().compare(expression, Qt::CaseInsensitive) == 0;
+        });
+        frames.append(found == sheet.layout.objects.end() ? std::nullopt
+                                                          : std::optional(pictureFrame(sheet, *found)));
+    }
+    return frames;
 }
 
 QList<PagePlan> orderPages(Installation &installation, OrderKind kind, const QString &project)

@@ -9,10 +9,16 @@ namespace {
 /// Page 0 has a row, but is never shown.
 constexpr int firstPrintedPage = 1;
 
+PrintedDesign bookDesign(const Planner &planner, const Page &page)
+{
+    return {planner.layoutOf(page, bookLayouts()).reportName,
+            planner.previewOrOrder(paper::letter, paper::ofTheLayout)};
+}
+
 PagePlan bookPage(Planner &planner, const Page &page)
 {
-    return planner.themed(page, planner.layoutOf(page, bookLayouts()).reportName,
-                          planner.previewOrOrder(paper::letter, paper::ofTheLayout), RuleSet::Book);
+    const PrintedDesign design = bookDesign(planner, page);
+    return planner.themed(page, design.layout, design.paper, RuleSet::Book);
 }
 
 QList<PagePlan> generateBook(Planner &planner)
@@ -26,6 +32,6 @@ QList<PagePlan> generateBook(Planner &planner)
 
 } // namespace
 
-const ProductPages bookPages{.picture = bookPage, .order = generateBook};
+const ProductPages bookPages{.design = bookDesign, .picture = bookPage, .order = generateBook};
 
 } // namespace tovalin

@@ -20,14 +20,19 @@ PagePlan withMonth(Planner &planner, PagePlan plan, const Page &page,
     return plan;
 }
 
-PagePlan frontPage(Planner &planner, const Page &page)
+PrintedDesign frontDesign(const Planner &planner, const Page &page)
 {
     const PageLayout &layout = Planner::layoutOrFirst(page, cdCaseLayouts());
     const QString orderLayout =
         page.number == Page::frontCoverNumber ? cdCaseCoverReportName(layout) : cdCaseOrderReportName(layout);
-    const PagePlan plan =
-        planner.themed(page, planner.previewOrOrder(layout.reportName, orderLayout), paperFor(planner),
-                       planner.previewOrOrder(RuleSet::CdCase, RuleSet::Order));
+    return {planner.previewOrOrder(layout.reportName, orderLayout), paperFor(planner)};
+}
+
+PagePlan frontPage(Planner &planner, const Page &page)
+{
+    const PrintedDesign design = frontDesign(planner, page);
+    const PagePlan plan = planner.themed(page, design.layout, design.paper,
+                                         planner.previewOrOrder(RuleSet::CdCase, RuleSet::Order));
     return withMonth(planner, plan, page, replaceThem);
 }
 
@@ -50,6 +55,7 @@ QList<PagePlan> generateCdCalendar(Planner &planner)
 
 } // namespace
 
-const ProductPages cdCasePages{.picture = frontPage, .dates = datesOnBack, .order = generateCdCalendar};
+const ProductPages cdCasePages{
+    .design = frontDesign, .picture = frontPage, .dates = datesOnBack, .order = generateCdCalendar};
 
 } // namespace tovalin

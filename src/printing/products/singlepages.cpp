@@ -13,9 +13,15 @@ QSizeF turnedFor(const PageLayout &layout, QSizeF landscapePaper)
     return layout.isLandscape() ? landscapePaper : landscapePaper.transposed();
 }
 
+PrintedDesign annualDesign(const Planner &planner, const Page &page)
+{
+    return {planner.layoutOf(page, annualLayouts()).reportName, paper::annual};
+}
+
 PagePlan generateAnnualCalendar(Planner &planner, const Page &page)
 {
-    PagePlan plan = planner.themed(page, planner.layoutOf(page, annualLayouts()).reportName, paper::annual,
+    const PrintedDesign design = annualDesign(planner, page);
+    PagePlan plan = planner.themed(page, design.layout, design.paper,
                                    planner.previewOrOrder(RuleSet::Annual, RuleSet::AnnualOrder));
     plan.styling->events = planner.almanac().highlightEventDates(page.project, page.start.year);
     Planner::addYear(plan, page.start.year);
@@ -28,30 +34,41 @@ PagePlan generateAnnualCalendar(Planner &planner, const Page &page)
     return plan;
 }
 
-PagePlan generateCard(Planner &planner, const Page &page)
+PrintedDesign cardDesign(const Planner &planner, const Page &page)
 {
     const bool firstWillDo = planner.forPreview() && page.layout.trimmed().isEmpty();
     const PageLayout &layout =
         firstWillDo ? cardLayouts().all().first() : planner.layoutOf(page, cardLayouts());
-    const QSizeF paper = planner.previewOrOrder(layout.isLandscape() ? paper::landscapeCardPreview
-                                                                     : paper::portraitCardPreview,
-                                                turnedFor(layout, paper::landscapeCardOrder));
-    return planner.themed(withLineBreaks(page), layout.reportName, paper, RuleSet::Card);
+    return {layout.reportName, planner.previewOrOrder(layout.isLandscape() ? paper::landscapeCardPreview
+                                                                           : paper::portraitCardPreview,
+                                                      turnedFor(layout, paper::landscapeCardOrder))};
+}
+
+PagePlan generateCard(Planner &planner, const Page &page)
+{
+    const PrintedDesign design = cardDesign(planner, page);
+    return planner.themed(withLineBreaks(page), design.layout, design.paper, RuleSet::Card);
+}
+
+PrintedDesign posterDesign(const Planner &planner, const Page &page)
+{
+    const PageLayout &layout = planner.layoutOf(page, posterLayouts());
+    const QSizeF paper = planner.previewOrOrder(paper::landscapePosterPreview, paper::landscapePosterOrder);
+    return {layout.reportName, turnedFor(layout, paper)};
 }
 
 PagePlan generatePoster(Planner &planner, const Page &page)
 {
-    const PageLayout &layout = planner.layoutOf(page, posterLayouts());
-    const QSizeF paper = planner.previewOrOrder(paper::landscapePosterPreview, paper::landscapePosterOrder);
-    PagePlan plan = planner.themed(page, layout.reportName, turnedFor(layout, paper), RuleSet::Poster);
+    const PrintedDesign design = posterDesign(planner, page);
+    PagePlan plan = planner.themed(page, design.layout, design.paper, RuleSet::Poster);
     plan.values.set("mycaption", page.texts[Page::caption].trimmed());
     return plan;
 }
 
 } // namespace
 
-const ProductPages annualPages{.picture = generateAnnualCalendar};
-const ProductPages cardPages{.picture = generateCard};
-const ProductPages posterPages{.picture = generatePoster};
+const ProductPages annualPages{.design = annualDesign, .picture = generateAnnualCalendar};
+const ProductPages cardPages{.design = cardDesign, .picture = generateCard};
+const ProductPages posterPages{.design = posterDesign, .picture = generatePoster};
 
 } // namespace tovalin

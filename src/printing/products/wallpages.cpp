@@ -65,16 +65,27 @@ PagePlan datePage(Planner &planner, const Page &page)
     return plan;
 }
 
-PagePlan backPage(Planner &planner, Page page)
+/// The cover, the picture page of a month, or the back cover.
+PrintedDesign pictureDesign(const Planner &planner, const Page &page)
 {
+    if (page.number != Page::backCoverNumber)
+        return {Planner::layoutOrFirst(page, wallLayouts()).reportName, paper::wall};
+
     const BackCoverLayouts *layouts = layoutsOf(page.backCover());
     if (!layouts && planner.forPreview())
         throw Error(QString(R"("%1" has no back cover to preview. Please choose one.)").arg(page.project));
     if (!layouts)
-        return planner.plain(blankBackCover, paper::wall);
+        return {blankBackCover, paper::wall};
+    return {planner.previewOrOrder(layouts->preview, layouts->order),
+            planner.previewOrOrder(paper::letter, paper::wall)};
+}
 
-    const QString layout = planner.previewOrOrder(layouts->preview, layouts->order);
-    const QSizeF paper = planner.previewOrOrder(paper::letter, paper::wall);
+PagePlan backPage(Planner &planner, Page page)
+{
+    const auto [layout, paper] = pictureDesign(planner, page);
+    const BackCoverLayouts *layouts = layoutsOf(page.backCover());
+    if (!layouts)
+        return planner.plain(layout, paper);
     if (!layouts->themed)
         return planner.showing(page, layout, paper);
 
@@ -94,7 +105,8 @@ PagePlan picturePage(Planner &planner, const Page &page)
 {
     if (page.number == Page::backCoverNumber)
         return backPage(planner, page);
-    return hangingPage(planner, page, Planner::layoutOrFirst(page, wallLayouts()).reportName, paper::wall);
+    const PrintedDesign design = pictureDesign(planner, page);
+    return hangingPage(planner, page, design.layout, design.paper);
 }
 
 QList<PagePlan> generateWallCalendar(Planner &planner)
@@ -113,7 +125,8 @@ QList<PagePlan> generateWallCalendar(Planner &planner)
 
 } // namespace
 
-const ProductPages wallPages{.picture = picturePage, .dates = datePage, .order = generateWallCalendar};
+const ProductPages wallPages{
+    .design = pictureDesign, .picture = picturePage, .dates = datePage, .order = generateWallCalendar};
 
 PagePlan sharedBackCoverPlan(Installation &installation, BackCover kind)
 {

@@ -4,7 +4,7 @@
 #include "platform/imaging/picturefile.h"
 #include "platform/report/expression.h"
 #include "platform/report/painting/fittedtext.h"
-#include "platform/report/painting/placement.h"
+#include "platform/report/painting/pictureframe.h"
 #include "platform/report/sheet.h"
 
 #include <QPainter>
@@ -16,9 +16,6 @@
 namespace tovalin {
 
 namespace {
-
-/// A side this close to the design's edge touches it.
-constexpr double edgeTolerance = 5;
 
 auto savedState(QPainter &painter)
 {
@@ -59,11 +56,10 @@ QColor plateUnder(const QColor &pen)
 class ObjectPainter
 {
 public:
-    /// `paper` is in those coordinates.
-    ObjectPainter(QPainter &painter, const Sheet &page, const QRectF &paper, PictureSource &pictures)
+    ObjectPainter(QPainter &painter, const Sheet &page, PictureSource &pictures)
         : m_painter(painter)
         , m_page(page)
-        , m_paper(paper)
+        , m_paper(paperOf(page))
         , m_pictures(pictures)
     {
     }
@@ -73,7 +69,7 @@ public:
         if (!object.printwhen.isEmpty() && !evaluate(&Expression::isTrue, object.printwhen))
             return;
 
-        const QRectF box = reachingEdges(object.box);
+        const QRectF box = reachingEdges(m_page, object.box);
         const auto state = savedState(m_painter);
         m_painter.setOpacity(object.opacity);
         if (object.rotation != 0) {
@@ -106,22 +102,6 @@ private:
         } catch (const Error &error) {
             throw Error::file("print the layout", m_page.layout.name, error.message());
         }
-    }
-
-    QRectF reachingEdges(const QRectF &box) const
-    {
-        const auto moved = [](double side, double designEnd, double margin) {
-            if (side <= edgeTolerance)
-                return std::min(side, 0.0) - margin;
-            if (side >= designEnd - edgeTolerance)
-                return std::max(side, designEnd) + margin;
-            return side;
-        };
-        const auto movedCorner = [&](QPointF corner) {
-            return QPointF(moved(corner.x(), m_page.layout.size.width(), -m_paper.left()),
-                           moved(corner.y(), m_page.layout.size.height(), -m_paper.top()));
-        };
-        return {movedCorner(box.topLeft()), movedCorner(box.bottomRight())};
     }
 
     void paintText(const LayoutObject &object, QRectF box, const QString &text)
@@ -170,10 +150,8 @@ private:
     {
         if (path.isEmpty() || box.isEmpty())
             return;
-        const auto mode =
-            object.fit == PictureFit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
         const QRectF place =
-            aligned(QSizeF(m_pictures.size(path)).scaled(box.size(), mode), box, object.alignment);
+            PictureFrame{box, m_paper, object.fit, object.alignment}.place(m_pictures.size(path));
         const double pixelsPerUnit = std::sqrt(std::abs(m_painter.deviceTransform().determinant()));
         const QImage image =
             m_pictures.image(path, (place.size() * pixelsPerUnit).toSize().expandedTo({1, 1}));
@@ -204,9 +182,7 @@ QImage DecodedPictures::image(const QString &path, QSize pixels)
 
 void paintPage(QPainter &painter, const QRectF &target, const Sheet &page, PictureSource &pictures)
 {
-    const QRectF design(QPointF(), page.layout.size);
-    const QRectF paper =
-        aligned(page.size().scaled(design.size(), Qt::KeepAspectRatioByExpanding), design, Qt::AlignCenter);
+    const QRectF paper = paperOf(page);
 
     const auto state = savedState(painter);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform
@@ -216,7 +192,7 @@ void paintPage(QPainter &painter, const QRectF &target, const Sheet &page, Pictu
     painter.scale(target.width() / paper.width(), target.height() / paper.height());
     painter.translate(-paper.topLeft());
 
-    ObjectPainter objects(painter, page, paper, pictures);
+    ObjectPainter objects(painter, page, pictures);
     for (const LayoutObject &object : page.layout.objects)
         objects.paint(object);
 }
