@@ -1,6 +1,7 @@
 #include "comparison.h"
 
 #include "common/data/projectfiles.h"
+#include "common/designer/canvas/pictureslot.h"
 #include "common/designer/editing/picturepane.h"
 #include "platform/core/error.h"
 #include "support/driving/pictures.h"
@@ -19,7 +20,8 @@ class Workplace : public QWidget
 {
 public:
     explicit Workplace(Installation &installation)
-        : m_pane(installation, "Bench", {.drop = {.compressesLargeSources = true}})
+        : m_slot(installation, "slot1", "Image 1")
+        , m_pane(installation, "Bench", {.drop = {.compressesLargeSources = true}})
     {
         m_slot.setFixedSize(373, 280);
         auto *row = new QHBoxLayout(this);
@@ -58,7 +60,7 @@ private:
     }
 
     bool m_painted = false;
-    QWidget m_slot;
+    PictureSlot m_slot;
     PicturePane m_pane;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/desktop/actions.h"
 #include "platform/desktop/desktop.h"
 #include "preview/previews.h"
+#include "printing/pages.h"
 #include "themes/themeeditors.h"
 
 #include <QPushButton>
@@ -30,7 +31,8 @@ DesignerProfile annualProfile()
                         .hiddenWhileEditing = false,
                         .pictureSize = {98, 98}},
             .themes = {.opensWithThemesCategory = true},
-            .pictures = {.browser = {.browseCaption = "Browse Images"}}};
+            .pictures = {.browser = {.browseCaption = "Browse Images"}},
+            .printedFrames = printedFrames};
 }
 
 /// This designer has no controls for the ticks: the page prints with those that another designer left.

@@ -5,6 +5,7 @@
 #include "common/designer/themepage/themepage.h"
 #include "common/layouts/pagelayout.h"
 #include "platform/desktop/actions.h"
+#include "printing/pages.h"
 
 #include <QEvent>
 
@@ -31,7 +32,8 @@ SheetProfile cardProfile()
                          .leastToolsWidth = 186,
                          .layouts = {.groups = {{.layouts = cardLayouts().inChooserOrder()}},
                                      .pictureSize = {64, 58}},
-                         .themes = {.colorColumns = 2}},
+                         .themes = {.colorColumns = 2},
+                         .printedFrames = printedFrames},
             .canvas = {cardLayouts(), {title, message}},
             .orderKind = OrderKind::Card,
             .previewTip = "Preview Card",

@@ -2,6 +2,7 @@
 
 #include "common/data/placeholders.h"
 #include "common/layouts/pagelayout.h"
+#include "printing/pages.h"
 
 namespace tovalin {
 
@@ -43,7 +44,8 @@ SheetProfile posterProfile()
                          .title = "Create Photo Posters",
                          .layouts = layouts(),
                          .themes = {.heading = {}, .addCaption = "Add"},
-                         .pictures = {.panel = {.zoom = {.fineZoomInActsOnPress = true}}}},
+                         .pictures = {.panel = {.zoom = {.fineZoomInActsOnPress = true}}},
+                         .printedFrames = printedFrames},
             .canvas = {posterLayouts(), {captionLine()}},
             .orderKind = OrderKind::Poster,
             .previewTip = "Preview Poster",

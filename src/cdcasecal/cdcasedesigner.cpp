@@ -11,6 +11,7 @@
 #include "order/approvaldialog.h"
 #include "platform/desktop/actions.h"
 #include "preview/previews.h"
+#include "printing/pages.h"
 #include "themes/themeeditors.h"
 
 #include <QLabel>
@@ -37,7 +38,8 @@ DesignerProfile cdCaseProfile()
                                     .firstPageOfAll = Page::frontCoverNumber + 1}}},
             .pictures = {.browser = {.listings = BrowserProfile::Listings::UnusedOrAll},
                          .drop = {.recordsSources = true},
-                         .panel = {.turnsHideZoomOut = true}}};
+                         .panel = {.turnsHideZoomOut = true}},
+            .printedFrames = printedFrames};
 }
 
 } // namespace

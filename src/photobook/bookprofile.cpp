@@ -2,6 +2,7 @@
 
 #include "common/layouts/pagelayout.h"
 #include "photobook/spread.h"
+#include "printing/pages.h"
 
 namespace tovalin {
 
@@ -53,7 +54,8 @@ DesignerProfile bookProfile()
             .tools = DesignerProfile::Tools::Below,
             .layouts = {.groups = {{.layouts = bookLayouts().inChooserOrder()}}, .pictureSize = {58, 45}},
             .themes = themes(),
-            .pictures = pictures()};
+            .pictures = pictures(),
+            .printedFrames = printedFrames};
 }
 
 } // namespace tovalin

@@ -9,9 +9,11 @@
 #include "common/designer/pagesession.h"
 #include "common/designer/tools/toolbuttons.h"
 #include "common/layouts/pagelayout.h"
+#include "platform/core/error.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/arranging.h"
 #include "platform/desktop/look.h"
+#include "printing/pages.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -162,6 +164,26 @@ QWidget *BackCoverChooser::makeFullBleedDetail()
                      {setRole(pageHint("backCoverBleedNote", bleedNotice), Role::Notice)});
 }
 
+/// Each slot dims what the order leaves off of its picture, which depends on the slot's kind of back cover
+/// alone.
+void BackCoverChooser::showPrintEdges(const Page &page)
+{
+    if (std::exchange(m_showsPrintEdges, true))
+        return;
+    const std::pair<PictureSlot *, BackCover> kinds[]{{m_yearSlot, BackCover::Annual},
+                                                      {m_fullSlot, BackCover::FullBleed}};
+    for (const auto &[slot, kind] : kinds) {
+        Page printed = page;
+        printed.setBackCover(kind);
+        try {
+            slot->setPrintFrame(printedFrames(m_session.installation(), ProductId::Wall, printed).front());
+        } catch (const Error &) {
+            // Without its layout file the back cover cannot print at all, which its preview and its order
+            // say.
+        }
+    }
+}
+
 void BackCoverChooser::showPage()
 {
     const Page page = m_session.page();
@@ -177,6 +199,7 @@ void BackCoverChooser::showPage()
                                                                           : Qt::ArrowCursor);
     for (PictureSlot *slot : slots())
         slot->setPicture(page.pictures.front());
+    showPrintEdges(page);
     if (const QSignalBlocker blocker(m_year); m_year->value() != page.backCoverYear)
         m_year->setValue(page.backCoverYear);
 }

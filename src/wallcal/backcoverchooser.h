@@ -40,6 +40,7 @@ private:
     QWidget *makeYearDetail();
     QWidget *makeTextDetail(BackCover kind, const QString &sample);
     QWidget *makeFullBleedDetail();
+    void showPrintEdges(const Page &page);
 
     PageSession &m_session;
     QButtonGroup *m_kinds;
@@ -49,6 +50,7 @@ private:
     PictureSlot *m_yearSlot;
     PictureSlot *m_fullSlot;
     QSpinBox *m_year;
+    bool m_showsPrintEdges = false;
 };
 
 } // namespace tovalin

@@ -1,6 +1,7 @@
 #include "wallcal/wallprofile.h"
 
 #include "common/layouts/pagelayout.h"
+#include "printing/pages.h"
 
 namespace tovalin {
 
@@ -45,7 +46,8 @@ DesignerProfile wallProfile()
             .themes = themes(),
             .pictures = pictures(),
             .sizeNotification = {"Images must be resized in order to fit correctly within this layout:    ",
-                                 "Please click on an image to edit."}};
+                                 "Please click on an image to edit."},
+            .printedFrames = printedFrames};
 }
 
 } // namespace tovalin

@@ -4,6 +4,7 @@
 #include "common/data/rows/theme.h"
 #include "common/designer/canvas/pictureslot.h"
 #include "common/layouts/pagelayout.h"
+#include "platform/core/error.h"
 
 #include <QPainter>
 
@@ -73,6 +74,12 @@ PageCanvas::PageCanvas(const Installation &installation, CanvasProfile profile, 
     arrange(blank);
 }
 
+void PageCanvas::setPrintedFrames(PrintedFrames printedFrames)
+{
+    m_printedFrames = std::move(printedFrames);
+    m_framesOf.reset();
+}
+
 void PageCanvas::addSlot(const Installation &installation, int number)
 {
     auto *slot =
@@ -117,8 +124,10 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
     for (qsizetype index = 0; PictureSlot * slot : std::as_const(m_slots))
         slot->setPicture(page.pictures.at(index++));
 
-    if (layout)
+    if (layout) {
         arrange(*layout);
+        showPrintEdges(page, *layout);
+    }
     PictureSlot::preload(m_shownSlots);
 
     setBackground(theme);
@@ -171,6 +180,25 @@ void PageCanvas::arrange(const PageLayout &layout)
     for (const QRect &caption : layout.captions)
         height = std::max(height, caption.y() + caption.height());
     setFixedSize(m_paper.width(), height);
+}
+
+void PageCanvas::showPrintEdges(const Page &page, const PageLayout &layout)
+{
+    const std::pair shownPage(layout.code, page.number);
+    if (!m_printedFrames || m_framesOf == shownPage)
+        return;
+    m_framesOf = shownPage;
+
+    Page shown = page;
+    shown.layout = layout.code;
+    QList<std::optional<PictureFrame>> frames;
+    try {
+        frames = m_printedFrames(shown);
+    } catch (const Error &) {
+        // Without its layout file the page cannot print at all, which its preview and its order say.
+    }
+    for (qsizetype index = 0; index < m_slots.size(); ++index)
+        m_slots[index]->setPrintFrame(frames.value(index));
 }
 
 QList<int> PageCanvas::undersizedSlots() const

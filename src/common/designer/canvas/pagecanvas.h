@@ -3,6 +3,7 @@
 #include "common/designer/canvas/captionbox.h"
 #include "common/designer/canvas/paper.h"
 
+#include <functional>
 #include <optional>
 
 namespace tovalin {
@@ -11,6 +12,7 @@ class LayoutTable;
 class PictureSlot;
 struct Page;
 struct PageLayout;
+struct PictureFrame;
 
 struct CanvasProfile {
     const LayoutTable &layouts;
@@ -28,6 +30,12 @@ class PageCanvas : public Paper
 
 public:
     PageCanvas(const Installation &installation, CanvasProfile profile, QWidget *parent = nullptr);
+
+    /// Slot N's frame in the order is element N - 1. May throw an Error that names the page's layout file.
+    using PrintedFrames = std::function<QList<std::optional<PictureFrame>>(const Page &)>;
+
+    /// Has the slots dim what of their pictures the order leaves off, from the next page shown on.
+    void setPrintedFrames(PrintedFrames printedFrames);
 
     /// Cheap to call again: unchanged pictures are not read anew, and text being typed on the same page
     /// stays. An unknown layout code leaves the slots where they were.
@@ -60,6 +68,7 @@ private:
     void addSlot(const Installation &installation, int number);
     void addCaption(CaptionProfile profile);
     void arrange(const PageLayout &layout);
+    void showPrintEdges(const Page &page, const PageLayout &layout);
     void keepCaptionsClear();
 
     CanvasProfile m_profile;
@@ -70,6 +79,9 @@ private:
     MessagePanel *m_messagePanel;
     QRect m_paper;
     std::optional<int> m_pageNumber;
+    PrintedFrames m_printedFrames;
+    /// The layout code and page number of the frames that the slots have.
+    std::optional<std::pair<QString, int>> m_framesOf;
 };
 
 } // namespace tovalin

@@ -3,6 +3,7 @@
 #include "common/data/installation.h"
 #include "common/data/placeholders.h"
 #include "common/designer/browser/picturedrag.h"
+#include "common/designer/canvas/printedge.h"
 #include "common/designer/editing/slotedit.h"
 #include "platform/desktop/look.h"
 #include "platform/imaging/viewport.h"
@@ -48,6 +49,19 @@ void PictureSlot::setPicture(const QString &storedPath)
     m_filled = holdsPicture(storedPath);
     setCursor(m_filled ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
+}
+
+void PictureSlot::setPrintFrame(const std::optional<PictureFrame> &frame)
+{
+    if (frame == m_printFrame)
+        return;
+    m_printFrame = frame;
+    update();
+}
+
+QRectF PictureSlot::printedPart(QSizeF size) const
+{
+    return m_printFrame ? m_printFrame->printedPart(size) : QRectF(QPointF(), size);
 }
 
 void PictureSlot::setCoveredBy(const QRegion &covered)
@@ -99,10 +113,17 @@ void PictureSlot::paintEvent(QPaintEvent *)
             painter.fillRect(rect(), image.pixelColor(0, 0)); // the placeholder's own ground
         const QRect area = m_filled ? rect() : placeholderArea();
         const Viewport fitted(image.size(), area.size());
-        if (fitted.covers(slotAllowance))
-            painter.drawImage(area, image, middlePart(image, area.size()));
-        else
-            painter.drawImage(fitted.drawnRect().translated(area.topLeft()), image);
+        const bool covers = fitted.covers(slotAllowance);
+        const QRectF source = covers ? middlePart(image, area.size()) : QRectF(image.rect());
+        const QRectF target = covers ? QRectF(area) : QRectF(fitted.drawnRect().translated(area.topLeft()));
+        painter.drawImage(target, image, source);
+        if (m_filled) {
+            const QTransform toSlot =
+                QTransform::fromTranslate(target.left(), target.top())
+                    .scale(target.width() / source.width(), target.height() / source.height())
+                    .translate(-source.left(), -source.top());
+            shadeUnprinted(painter, rect(), toSlot.mapRect(printedPart(image.size())));
+        }
     }
 
     if (m_isDropTarget || hasFocus())

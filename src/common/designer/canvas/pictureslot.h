@@ -1,8 +1,11 @@
 #pragma once
 
 #include "common/designer/canvas/screenpicture.h"
+#include "platform/report/painting/pictureframe.h"
 
 #include <QAbstractButton>
+
+#include <optional>
 
 namespace tovalin {
 
@@ -22,6 +25,13 @@ public:
 
     /// Takes the value of the slot's field. The file is read when it is first needed.
     void setPicture(const QString &storedPath);
+
+    /// Where the order prints the slot's picture. The slot dims the part of its picture that the print leaves
+    /// off. Without a frame the whole picture prints.
+    void setPrintFrame(const std::optional<PictureFrame> &frame);
+
+    /// The part of a picture of `size` that prints in this slot, in the picture's own coordinates.
+    QRectF printedPart(QSizeF size) const;
 
     /// Keeps the placeholder clear of what lies on the slot. `covered` is in the parent's coordinates.
     void setCoveredBy(const QRegion &covered);
@@ -53,6 +63,7 @@ private:
     QString m_path;
     ScreenPicture m_picture;
     QRegion m_covered;
+    std::optional<PictureFrame> m_printFrame;
     bool m_filled = false;
     bool m_isDropTarget = false;
 };

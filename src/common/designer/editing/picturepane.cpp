@@ -49,7 +49,7 @@ void PicturePane::listRememberedFolder()
     m_browser->listFirstFolder();
 }
 
-void PicturePane::edit(QWidget *place, const EditedSlot &slot, const QString &source)
+void PicturePane::edit(PictureSlot *place, const EditedSlot &slot, const QString &source)
 {
     if (isEditing())
         return;
@@ -60,6 +60,8 @@ void PicturePane::edit(QWidget *place, const EditedSlot &slot, const QString &so
     m_edit = std::move(edit);
 
     m_view = new PictureView(*m_picture, PictureSlot::emptyColor, place);
+    // Save writes what the frame shows, so the frame is the picture that is to print.
+    m_view->setPrintedPart(place->printedPart(place->size()));
     m_view->show();
     m_browser->showList(false);
     m_panel->open();

@@ -13,6 +13,7 @@ namespace tovalin {
 
 class EditingPanel;
 class PictureBrowser;
+class PictureSlot;
 class PictureView;
 
 /// Everything in which one designer's handling of pictures differs from another's.
@@ -37,9 +38,10 @@ public:
     void listRememberedFolder();
 
     /// Opens the panel on the file `source`, or without one on the slot's own picture, and covers `place`,
-    /// the slot's widget, with the picture until the edit ends. Does nothing during another edit. Throws,
-    /// with nothing changed, when the picture cannot be read or its working copy not written.
-    void edit(QWidget *place, const EditedSlot &slot, const QString &source = {});
+    /// the slot's widget, with the picture until the edit ends, dimmed where the print leaves it off. Does
+    /// nothing during another edit. Throws, with nothing changed, when the picture cannot be read or its
+    /// working copy not written.
+    void edit(PictureSlot *place, const EditedSlot &slot, const QString &source = {});
 
     bool isEditing() const { return m_edit != nullptr; }
     bool isEditing(const QWidget *place) const;

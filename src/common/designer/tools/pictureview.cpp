@@ -1,6 +1,7 @@
 #include "common/designer/tools/pictureview.h"
 
 #include "common/designer/browser/picturedrag.h"
+#include "common/designer/canvas/printedge.h"
 #include "common/designer/tools/framedpicture.h"
 #include "platform/desktop/look.h"
 
@@ -22,6 +23,12 @@ PictureView::PictureView(const FramedPicture &picture, const QColor &background,
     connect(&picture, &FramedPicture::changed, this, qOverload<>(&QWidget::update));
 }
 
+void PictureView::setPrintedPart(const QRectF &printed)
+{
+    m_printed = printed;
+    update();
+}
+
 void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -37,6 +44,8 @@ void PictureView::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(seen, copy, toCopy.mapRect(seen));
     }
+    if (m_printed)
+        shadeUnprinted(painter, rect(), *m_printed);
 
     painter.setPen(look::ink);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));

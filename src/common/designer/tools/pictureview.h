@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 namespace tovalin {
 
 class FramedPicture;
@@ -15,6 +17,9 @@ class PictureView : public QWidget
 public:
     /// `background` shows where the picture does not reach.
     PictureView(const FramedPicture &picture, const QColor &background, QWidget *parent = nullptr);
+
+    /// Dims what lies outside `printed`: the part of the frame that prints once the frame's picture is saved.
+    void setPrintedPart(const QRectF &printed);
 
 Q_SIGNALS:
     /// Only after setAcceptDrops().
@@ -32,6 +37,7 @@ private:
 
     const FramedPicture &m_picture;
     QColor m_background;
+    std::optional<QRectF> m_printed;
     QImage m_reduced;
     qint64 m_reducedFrom = 0; ///< the cache key of the pixels
 };

@@ -4,6 +4,7 @@
 #include "common/designer/editing/picturepane.h"
 #include "common/designer/pages/layoutpage.h"
 #include "common/designer/themepage/themepageprofile.h"
+#include "platform/report/painting/pictureframe.h"
 
 namespace tovalin {
 
@@ -30,6 +31,9 @@ struct DesignerProfile {
     ThemePageProfile themes;
     PictureProfile pictures;
     SizeNotification sizeNotification;
+    /// Where the order prints the pictures of a page, as the printing library tells it. Without it, no slot
+    /// dims what the print leaves off.
+    QList<std::optional<PictureFrame>> (*printedFrames)(Installation &, ProductId, const Page &) = nullptr;
 };
 
 /// "Cov", then "Jan" to "Dec".

@@ -182,6 +182,11 @@ bool DesignerWindow::focusNextPrevChild(bool next)
 void DesignerWindow::connectCanvas(PageCanvas *canvas)
 {
     m_canvases << canvas;
+    if (m_profile.printedFrames) {
+        canvas->setPrintedFrames([this](const Page &page) {
+            return m_profile.printedFrames(installation(), m_profile.product, page);
+        });
+    }
     onAction(canvas, &PageCanvas::editRequested, this,
              [this, canvas](PictureSlot *slot, int number, const QString &source) {
                  editSlot(*canvas, slot, number, source);

@@ -2,6 +2,7 @@
 
 #include "common/data/projectfiles.h"
 #include "common/designer/browser/picturedrag.h"
+#include "common/designer/canvas/pictureslot.h"
 #include "common/designer/editing/compression.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
@@ -43,7 +44,8 @@ class OneSlotDesigner : public QDialog
 {
 public:
     OneSlotDesigner(Installation &installation, const PictureProfile &profile)
-        : pane(installation, "Garden", profile)
+        : slot(installation, "slot1", "Image 1")
+        , pane(installation, "Garden", profile)
     {
         slot.setFixedSize(slotSize);
         slot.setAcceptDrops(true);
@@ -64,7 +66,7 @@ public:
         guarded(this, [&] { pane.edit(&slot, {field, projectPicture, copy, store}, source); });
     }
 
-    QWidget slot;
+    PictureSlot slot;
     PicturePane pane;
     QString field = "dragdropimage.gif";
     QString copy = workingCopy(projectPicture);

@@ -1,0 +1,302 @@
+#include "annualcal/annualdesigner.h"
+#include "cardposter/carddesigner.h"
+#include "cardposter/posterdesigner.h"
+#include "cdcasecal/cdcasedesigner.h"
+#include "common/layouts/pagelayout.h"
+#include "photobook/bookdesigner.h"
+#include "platform/report/expression.h"
+#include "platform/report/pageimage.h"
+#include "printing/pages.h"
+#include "support/driving/designers.h"
+#include "support/driving/windowtest.h"
+#include "support/images.h"
+#include "wallcal/walldesigner.h"
+
+#include <QDir>
+
+// What a slot shows undimmed is what the order prints of its picture, within a pixel or two of the screen.
+
+namespace tovalin::test {
+namespace {
+
+/// A designer, the page on which it is looked at, and where the order prints that page.
+struct Designer {
+    const char *name;
+    ProductId product;
+    OrderKind order;
+    std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)> open;
+    const LayoutTable &layouts;
+    int page = 0;
+    QString tab;    ///< none for a product of one page
+    QString canvas; ///< the page's canvas, where a designer shows more than one
+    /// A layout whose slot of this number the print cuts, and one in which that slot has another shape.
+    QString cut, other;
+    int slot = 1;
+};
+
+template <class Window>
+std::unique_ptr<QDialog> opened(Installation &installation, const QString &project)
+{
+    return std::make_unique<Window>(installation, project);
+}
+
+// clang-format off
+const Designer designers[]{
+    {"Wall", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, wallLayouts(),
+     Page::frontCoverNumber, "Cov", {}, "A2", "A3"},
+    {"Annual", ProductId::Annual, OrderKind::Annual, opened<AnnualDesigner>, annualLayouts(),
+     0, {}, {}, "A2", "A3"},
+    {"CdCase", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, cdCaseLayouts(),
+     Page::frontCoverNumber, "Cov", {}, "A5", "A1"},
+    {"Card", ProductId::Card, OrderKind::Card, opened<CardDesigner>, cardLayouts(),
+     0, {}, {}, "E3", "A6"},
+    {"Poster", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, posterLayouts(),
+     0, {}, {}, "A1", "A2"},
+    {"Book", ProductId::Book, OrderKind::Book, opened<BookDesigner>, bookLayouts(),
+     1, "Cov", "rightPage", "D5", "D1", 3},
+};
+// clang-format on
+
+/// Tells every pixel where in the picture it lies: red grows to the right and green downwards. All of it is
+/// as blue as can be, which the dimming of a slot takes away.
+QImage ramps(QSize size)
+{
+    // The shade of a pixel is the share of the width or height at its middle.
+    const auto shade = [](int at, int length) { return qRound(255 * (at + 0.5) / length); };
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(shade(x, size.width()), shade(y, size.height()), 255));
+    }
+    return image;
+}
+
+bool isBright(QRgb pixel)
+{
+    return qBlue(pixel) > 160; // a dimmed one is at most 135, the slot's outline leaves 185
+}
+
+/// The part of a slot's or a frame's picture that is not dimmed, told by the middle half of its rows and of
+/// its columns.
+QRect undimmed(const QImage &image)
+{
+    const auto extent = [&](int length, int across, auto isBrightAt) {
+        std::optional<int> first;
+        int last = -1;
+        for (int along = 0; along < length; ++along) {
+            int bright = 0;
+            for (int at = across / 4; at < across * 3 / 4; ++at)
+                bright += isBrightAt(along, at) ? 1 : 0;
+            if (bright * 2 > across / 2) {
+                first = first.value_or(along);
+                last = along;
+            }
+        }
+        return std::pair(first.value_or(0), last + 1);
+    };
+    const auto [left, right] =
+        extent(image.width(), image.height(), [&](int x, int y) { return isBright(image.pixel(x, y)); });
+    const auto [top, bottom] =
+        extent(image.height(), image.width(), [&](int y, int x) { return isBright(image.pixel(x, y)); });
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QImage grabbed(QWidget &widget)
+{
+    settle();
+    QImage image = widget.grab().toImage();
+    return image.scaled(widget.size()).convertToFormat(QImage::Format_RGB32);
+}
+
+/// A straight line through the samples, by least squares, evaluated at `at`.
+double lineAt(const QList<QPointF> &samples, double at)
+{
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const QPointF &sample : samples) {
+        sx += sample.x();
+        sy += sample.y();
+        sxx += sample.x() * sample.x();
+        sxy += sample.x() * sample.y();
+    }
+    const double n = double(samples.size());
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return (sy - slope * sx) / n + slope * at;
+}
+
+/// The shades of the ramps at the edges of `area`, read off straight lines through its middle row and column.
+QRectF rampsAt(const QImage &image, const QRect &area)
+{
+    QList<QPointF> across, down;
+    for (int x = area.left() + 2; x < area.right() - 1; ++x)
+        across << QPointF(x + 0.5, qRed(image.pixel(x, area.center().y())));
+    for (int y = area.top() + 2; y < area.bottom() - 1; ++y)
+        down << QPointF(y + 0.5, qGreen(image.pixel(area.center().x(), y)));
+    return {QPointF(lineAt(across, area.left()), lineAt(down, area.top())),
+            QPointF(lineAt(across, area.right() + 1), lineAt(down, area.bottom() + 1))};
+}
+
+/// The part of the picture of `file` that the sheet prints, as shares of the picture's width and height: the
+/// page is painted with that picture alone on black, and its ramps are read at the edges of what printed.
+QRectF printedShare(const Sheet &sheet, const QString &file)
+{
+    const auto picture = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
+        return object.objtype == ObjectType::Picture
+               && sheet.values.pictureFile(Expression(object.expr).text(sheet.values)) == file;
+    });
+    if (picture == sheet.layout.objects.end())
+        return {};
+    LayoutObject black{.objtype = ObjectType::Rectangle, .box = {-1e6, -1e6, 2e6, 2e6}, .fill = Qt::black};
+    Sheet alone = sheet;
+    alone.layout.objects = {black, *picture};
+    const QImage page = renderPage(alone, {1800, 1800}).convertToFormat(QImage::Format_RGB32);
+
+    QRect box;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qBlue(page.pixel(x, y)) > 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (box.width() < 8 || box.height() < 8)
+        return {};
+    const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QRectF whole = rampsAt(saved, saved.rect());
+    const QRectF printed = rampsAt(page, box);
+    return {QPointF((printed.left() - whole.left()) / whole.width(),
+                    (printed.top() - whole.top()) / whole.height()),
+            QPointF((printed.right() - whole.left()) / whole.width(),
+                    (printed.bottom() - whole.top()) / whole.height())};
+}
+
+/// Whether the undimmed part of `shown`, which shows the whole picture in `drawn`, is the printed share.
+testing::AssertionResult showsPrintedPart(const QRect &undimmedPart, const QRectF &drawn, const QRectF &share)
+{
+    constexpr double tolerance = 2;
+    if (share.isEmpty())
+        return testing::AssertionFailure() << "nothing of the picture prints";
+    const QRectF printed(drawn.left() + share.left() * drawn.width(),
+                         drawn.top() + share.top() * drawn.height(), share.width() * drawn.width(),
+                         share.height() * drawn.height());
+    const QRectF expected = printed & drawn;
+    const QRectF seen = QRectF(undimmedPart);
+    const double off =
+        std::max({std::abs(seen.left() - expected.left()), std::abs(seen.top() - expected.top()),
+                  std::abs(seen.right() - expected.right()), std::abs(seen.bottom() - expected.bottom())});
+    if (off <= tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "undimmed "
+                                       << qPrintable(QString("%1,%2 to %3,%4")
+                                                         .arg(seen.left())
+                                                         .arg(seen.top())
+                                                         .arg(seen.right())
+                                                         .arg(seen.bottom()))
+                                       << ", printed "
+                                       << qPrintable(QString("%1,%2 to %3,%4")
+                                                         .arg(expected.left())
+                                                         .arg(expected.top())
+                                                         .arg(expected.right())
+                                                         .arg(expected.bottom()));
+}
+
+class PrintEdges : public WindowTest, public testing::WithParamInterface<Designer>
+{
+protected:
+    void SetUp() override
+    {
+        installation.addProject(GetParam().product, "Family");
+        const QDir photos(installation.root() + "/photos");
+        photos.mkpath(".");
+        ramps({1200, 1600}).save(photos.filePath("ramps.jpg"), nullptr, 95);
+        installation->setLastPictureFolder(photos.path());
+        m_designer = GetParam().open(*installation, "Family");
+        showWindow(*m_designer);
+        if (!GetParam().tab.isEmpty())
+            openTab(*m_designer, GetParam().tab);
+        desktop.takeMessages();
+    }
+
+    void TearDown() override { m_designer.reset(); }
+
+    QWidget &designer() { return *m_designer; }
+    QWidget &canvas()
+    {
+        return GetParam().canvas.isEmpty() ? designer() : control(designer(), GetParam().canvas);
+    }
+
+    /// Gives the page's slots pictures of these sizes, and returns their stored paths.
+    QStringList prepare(const QString &name, const QList<QSize> &sizes)
+    {
+        QStringList stored;
+        pages().update("Family", GetParam().page, [&](Page &page) {
+            for (qsizetype slot = 0; slot < sizes.size(); ++slot) {
+                stored << QString("ProjectImages\\%1_%2.jpg").arg(name).arg(slot + 1);
+                EXPECT_TRUE(ramps(sizes[slot]).save(installation->resolve(stored.last()), nullptr, 95));
+                page.pictures.at(slot) = stored.last();
+            }
+        });
+        return stored;
+    }
+
+    ProjectRows<Page> pages() { return installation->pages(Product::of(GetParam().product)); }
+
+    /// The page as the order file prints it.
+    Sheet ordered()
+    {
+        return runLayout(*installation, orderPages(*installation, GetParam().order, "Family").first());
+    }
+
+private:
+    std::unique_ptr<QDialog> m_designer;
+};
+
+TEST_P(PrintEdges, EverySlotOfEveryLayoutDimsWhatThePrintCutsOff)
+{
+    for (const PageLayout &layout : GetParam().layouts.all()) {
+        SCOPED_TRACE(layout.code.toStdString());
+        QList<QSize> sizes;
+        for (const QRect &slot : layout.slots)
+            sizes << slot.size() * 2;
+        const QStringList pictures = prepare(layout.code, sizes);
+        chooseLayout(designer(), layout.code);
+        const Sheet sheet = ordered();
+        for (qsizetype slot = 0; slot < layout.slots.size(); ++slot) {
+            SCOPED_TRACE(slot + 1);
+            QWidget &shown = slotOf(canvas(), int(slot) + 1);
+            ASSERT_EQ(shown.size(), layout.slots[slot].size());
+            EXPECT_TRUE(showsPrintedPart(undimmed(grabbed(shown)), QRectF(shown.rect()),
+                                         printedShare(sheet, installation->resolve(pictures[slot]))));
+        }
+    }
+}
+
+TEST_P(PrintEdges, HoldWhileAPictureIsFramedAndForAPictureSavedForAnotherLayout)
+{
+    const int slot = GetParam().slot;
+    chooseLayout(designer(), GetParam().cut);
+    dragPicture(designer(), "ramps.jpg", slotOf(canvas(), slot));
+    zoomToCover(designer());
+    const QImage framed = grabbed(control(designer(), "pictureView"));
+    click(designer(), "savePicture");
+    const QString saved = installation->resolve(pages().get("Family", GetParam().page).pictures.at(slot - 1));
+    EXPECT_TRUE(showsPrintedPart(undimmed(framed), QRectF(framed.rect()), printedShare(ordered(), saved)))
+        << "while framed";
+    EXPECT_TRUE(showsPrintedPart(undimmed(grabbed(slotOf(canvas(), slot))), QRectF(framed.rect()),
+                                 printedShare(ordered(), saved)))
+        << "saved";
+
+    // The picture is shown whole in a slot of another shape, with bands where it does not reach.
+    chooseLayout(designer(), GetParam().other);
+    QWidget &other = slotOf(canvas(), slot);
+    QRectF drawn({}, QSizeF(QImage(saved).size()).scaled(other.size(), Qt::KeepAspectRatio));
+    drawn.moveCenter(QRectF(other.rect()).center());
+    ASSERT_LT(drawn.width() * drawn.height(), other.width() * other.height() * 0.95) << "no other shape";
+    EXPECT_TRUE(showsPrintedPart(undimmed(grabbed(other)), drawn, printedShare(ordered(), saved)))
+        << "in another layout";
+    desktop.takeMessages();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrintEdges, testing::ValuesIn(designers),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tovalin::test
