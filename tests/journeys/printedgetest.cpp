@@ -295,6 +295,28 @@ TEST_P(PrintEdges, HoldWhileAPictureIsFramedAndForAPictureSavedForAnotherLayout)
     desktop.takeMessages();
 }
 
+TEST_F(WindowTest, TheFullBleedBackCoverDimsWhatThePrintCutsOff)
+{
+    installation.addProject(ProductId::Wall, "Family");
+    const QString stored = "ProjectImages\\Family_Back.jpg";
+    ASSERT_TRUE(ramps(backCoverFullSlot * 2).save(installation->resolve(stored), nullptr, 95));
+    installation->pages(Product::of(ProductId::Wall))
+        .update("Family", Page::backCoverNumber, [&](Page &page) {
+            page.setBackCover(BackCover::FullBleed);
+            page.pictures[0] = stored;
+        });
+    WallDesigner designer(*installation, "Family");
+    showWindow(designer);
+    openTab(designer, "Back");
+
+    QWidget &slot = control(designer, "backCoverFullSlot");
+    const QList<PagePlan> pages = orderPages(*installation, OrderKind::Wall, "Family");
+    const Sheet back = runLayout(*installation, pages.at(pages.size() - 2));
+    EXPECT_TRUE(showsPrintedPart(undimmed(grabbed(slot)), QRectF(slot.rect()),
+                                 printedShare(back, installation->resolve(stored))));
+    desktop.takeMessages();
+}
+
 INSTANTIATE_TEST_SUITE_P(, PrintEdges, testing::ValuesIn(designers),
                          [](const auto &info) { return std::string(info.param.name); });
 
