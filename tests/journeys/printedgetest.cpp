@@ -32,7 +32,10 @@ struct Designer {
     /// A layout whose slot of this number the print cuts, and one in which that slot has another shape.
     QString cut, other;
     int slot = 1;
+    int orderPage = 0; ///< the page's place in the order file
 };
+
+constexpr int september = 9;
 
 template <class Window>
 std::unique_ptr<QDialog> opened(Installation &installation, const QString &project)
@@ -48,6 +51,8 @@ const Designer designers[]{
      0, {}, {}, "A2", "A3"},
     {"CdCase", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, cdCaseLayouts(),
      Page::frontCoverNumber, "Cov", {}, "A5", "A1"},
+    {"CdCaseMonth", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, cdCaseLayouts(),
+     september, "Sep", {}, "A5", "A1", 1, 2},
     {"Card", ProductId::Card, OrderKind::Card, opened<CardDesigner>, cardLayouts(),
      0, {}, {}, "E3", "A6"},
     {"Poster", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, posterLayouts(),
@@ -152,10 +157,14 @@ QRectF printedShare(const Sheet &sheet, const QString &file)
 
     QRect box;
     for (int y = 0; y < page.height(); ++y) {
-        for (int x = 0; x < page.width(); ++x) {
-            if (qBlue(page.pixel(x, y)) > 128)
-                box |= QRect(x, y, 1, 1);
-        }
+        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        const auto isPicture = [](QRgb pixel) { return qBlue(pixel) > 128; };
+        const auto first = std::find_if(line, line + page.width(), isPicture);
+        if (first == line + page.width())
+            continue;
+        const auto last = std::find_if(std::make_reverse_iterator(line + page.width()),
+                                       std::make_reverse_iterator(line), isPicture);
+        box |= QRect(QPoint(int(first - line), y), QPoint(int(last.base() - line) - 1, y));
     }
     if (box.width() < 8 || box.height() < 8)
         return {};
@@ -203,7 +212,7 @@ class PrintEdges : public WindowTest, public testing::WithParamInterface<Designe
 protected:
     void SetUp() override
     {
-        installation.addProject(GetParam().product, "Family");
+        installation.addProject(GetParam().product, "Family", {september, 2027});
         const QDir photos(installation.root() + "/photos");
         photos.mkpath(".");
         ramps({1200, 1600}).save(photos.filePath("ramps.jpg"), nullptr, 95);
@@ -242,7 +251,8 @@ protected:
     /// The page as the order file prints it.
     Sheet ordered()
     {
-        return runLayout(*installation, orderPages(*installation, GetParam().order, "Family").first());
+        return runLayout(*installation,
+                         orderPages(*installation, GetParam().order, "Family").at(GetParam().orderPage));
     }
 
 private:
