@@ -58,6 +58,8 @@ QList<std::optional<PictureFrame>> printedFrames(Installation &installation, Pro
     const Product &described = Product::of(product);
     const Planner planner(installation, described, page.project, Output::Order);
     const auto [layout, paper] = pagesOf(product).design(planner, page);
+    // Restyling gives objects colours and faces, never other boxes, so the stored layout has the print's
+    // boxes.
     const Sheet sheet{readLayout(installation.resolve(layoutFileName(layout))), {}, paper};
 
     QList<std::optional<PictureFrame>> frames;
