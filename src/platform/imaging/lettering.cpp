@@ -1,5 +1,6 @@
 #include "platform/imaging/lettering.h"
 
+#include "platform/imaging/faces.h"
 #include "platform/imaging/viewport.h"
 
 #include <QPainter>
@@ -14,11 +15,12 @@ QImage withText(QImage picture, const QString &text, const Lettering &lettering,
     if (text.isEmpty() || lettering.box.isEmpty())
         return picture;
 
-    QFont font(lettering.face);
+    QFont font = withFallbacks(QFont(lettering.face));
     font.setPixelSize(std::max(1, qRound(lettering.pointSize * pixelsPerPoint)));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
 
+    const QString drawable = drawableText(text, font);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
@@ -28,7 +30,7 @@ QImage withText(QImage picture, const QString &text, const Lettering &lettering,
     const auto write = [&](const QColor &color, QPoint offset) {
         painter.setPen(color);
         painter.drawText(lettering.box.translated(offset), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         text);
+                         drawable);
     };
     if (lettering.shadow)
         write(*lettering.shadow, shadowOffset);

@@ -2,6 +2,7 @@
 
 #include "common/data/installation.h"
 #include "platform/desktop/look.h"
+#include "platform/imaging/faces.h"
 #include "themes/editedtheme.h"
 
 #include <QWidget>
@@ -115,15 +116,16 @@ QRect SamplePainter::drawText(const QString &text, const Type &type, const QRect
 {
     const TextStyle &style = theme().*type.style;
     const int flags = int(type.alignment) | Qt::TextWordWrap;
-    QFont font(style.family(), -1, type.weight);
+    QFont font = withFallbacks(QFont(style.family(), -1, type.weight));
+    const QString shown = drawableText(text, font);
     m_painter.setPen(style.color); // without a pen, nothing is measured
     QRect taken;
     for (int size = type.pixelSize; size >= smallestPixelSize && !area.contains(taken); --size) {
         font.setPixelSize(size);
         m_painter.setFont(font);
-        taken = m_painter.boundingRect(area, flags, text);
+        taken = m_painter.boundingRect(area, flags, shown);
     }
-    m_painter.drawText(area, flags, text);
+    m_painter.drawText(area, flags, shown);
     return taken & area;
 }
 

@@ -6,6 +6,7 @@
 #include "common/designer/canvas/plate.h"
 #include "common/designer/canvas/textfit.h"
 #include "platform/desktop/look.h"
+#include "platform/imaging/faces.h"
 #include "platform/report/painting/fittedtext.h"
 
 #include <QKeyEvent>
@@ -102,7 +103,9 @@ void CaptionBox::reload(const QString &stored)
 
 QString CaptionBox::text() const
 {
-    const QString typed = toPlainText();
+    // A stored text keeps the characters that the box leaves out, unless it is edited.
+    const QString shown = toPlainText();
+    const QString typed = shown == drawableText(m_stored, font()) ? m_stored : shown;
     const bool wasVisited = m_typing || typed != m_stored;
     return m_profile.restoresPlaceholder && wasVisited && typed.trimmed().isEmpty() ? m_profile.placeholder
                                                                                     : typed;
@@ -110,7 +113,7 @@ QString CaptionBox::text() const
 
 void CaptionBox::display(const QString &text)
 {
-    setPlainText(m_typing && text == m_profile.placeholder ? QString() : text);
+    setPlainText(m_typing && text == m_profile.placeholder ? QString() : drawableText(text, font()));
     if (m_typing)
         moveCursor(QTextCursor::End);
 }
@@ -151,21 +154,23 @@ void CaptionBox::keyPressEvent(QKeyEvent *event)
         !event->text().isEmpty() && event->text().front().category() != QChar::Other_Control;
     if (isEnter && !m_profile.multiLine)
         clearFocus();
+    else if (isCharacter && drawableText(event->text(), font()) != event->text())
+        insertPlainText(drawableText(event->text(), font()).left(room())); // as printing leaves them out
     else if (!isCharacter || event->text().size() <= room())
         QTextEdit::keyPressEvent(event);
 }
 
 void CaptionBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    event->setCommitString(event->commitString().left(room()), event->replacementStart(),
-                           event->replacementLength());
+    event->setCommitString(drawableText(event->commitString(), font()).left(room()),
+                           event->replacementStart(), event->replacementLength());
     QTextEdit::inputMethodEvent(event);
 }
 
 void CaptionBox::insertFromMimeData(const QMimeData *source)
 {
     const QString pasted = m_profile.multiLine ? source->text() : source->text().simplified();
-    insertPlainText(pasted.left(room()));
+    insertPlainText(drawableText(pasted, font()).left(room()));
 }
 
 /// How many characters may take the place of the selection.
@@ -228,7 +233,7 @@ TextFit CaptionBox::fitInto(QSize area) const
     if (m_profile.multiLine)
         return fitAsPrinted(toPlainText(), m_style, pixelSize, area, m_platedBelow == 0, m_reach);
 
-    QFont font(m_style.family());
+    QFont font = withFallbacks(QFont(m_style.family()));
     font.setBold(m_profile.bold);
     font.setPixelSize(qRound(pixelSize));
     return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin + m_reach}));

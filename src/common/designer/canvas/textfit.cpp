@@ -1,6 +1,7 @@
 #include "common/designer/canvas/textfit.h"
 
 #include "common/data/rows/textstyle.h"
+#include "platform/imaging/faces.h"
 #include "platform/report/layout.h"
 #include "platform/report/painting/fittedtext.h"
 
@@ -78,7 +79,7 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
         return needed(metrics).boundedTo(room) == needed(metrics);
     };
 
-    QFont font(style.family());
+    QFont font = withFallbacks(QFont(style.family()));
     font.setHintingPreference(QFont::PreferVerticalHinting); // keeps the letters' widths
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64); // no ligatures, as in print
     font.setPixelSize(std::max(smallestPixelSize, qRound(printed.size() / unitsPerPixel)));

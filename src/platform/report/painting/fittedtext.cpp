@@ -1,5 +1,6 @@
 #include "platform/report/painting/fittedtext.h"
 
+#include "platform/imaging/faces.h"
 #include "platform/report/layout.h"
 #include "platform/report/painting/placement.h"
 
@@ -34,7 +35,7 @@ QFont fontOf(const LayoutObject &style)
     font.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::NoSubpixelAntialias));
     // Any spacing switches ligatures off, whose letters would be missing from the text of a PDF file.
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
-    return font;
+    return withFallbacks(font);
 }
 
 /// The font size that a style asks for, in layout units.
@@ -51,11 +52,12 @@ QString withLineSeparators(QString text)
 } // namespace
 
 FittedText::FittedText(const QString &text, const LayoutObject &style, const QRectF &box)
-    : m_layout(withLineSeparators(text), fontOf(style))
+    : m_layout(QString(), fontOf(style))
     , m_box(box)
     , m_room(box.adjusted(0, 0, 0, std::max(0.0, style.reach)))
     , m_alignment(style.alignment)
 {
+    m_layout.setText(drawableText(withLineSeparators(text), m_layout.font()));
     m_layout.setCacheEnabled(true);
     double tooLarge = fullSize(style);
     if (breakLines(tooLarge))
@@ -75,6 +77,11 @@ QMarginsF FittedText::platePadding(const LayoutObject &style, const QRectF &box)
     const double beside = std::min(fullSize(style) * 0.6, box.width() / 10);
     const double above = std::min(fullSize(style) * 0.2, box.height() / 10);
     return {beside, above, beside, above};
+}
+
+bool FittedText::isBlank() const
+{
+    return m_layout.text().trimmed().isEmpty();
 }
 
 double FittedText::size() const

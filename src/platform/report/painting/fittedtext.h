@@ -7,7 +7,8 @@ namespace tovalin {
 
 struct LayoutObject;
 
-/// A text wrapped, and then shrunk, to fit its box, or its box and the style's reach below it.
+/// A text wrapped, and then shrunk, to fit its box, or its box and the style's reach below it. A character
+/// that no installed face has is left out.
 ///
 /// It is always set at one large pixel size, unhinted, and scaled by the painter. So its lines break and
 /// measure the same on every screen, printer and PDF page.
@@ -18,6 +19,9 @@ public:
 
     /// What a plate takes off the box. It follows the size of the letters, but leaves most to the text.
     static QMarginsF platePadding(const LayoutObject &style, const QRectF &box);
+
+    /// Whether nothing of the text shows: it holds only blanks and characters that no face has.
+    bool isBlank() const;
 
     /// The font size at which the text fits, in layout units.
     double size() const;

@@ -119,6 +119,8 @@ private:
         const bool plated = isTrue(object.platewhen);
         const bool isPadded = plated && object.reach <= 0;
         const FittedText fitted(text, object, isPadded ? box - FittedText::platePadding(object, box) : box);
+        if (fitted.isBlank())
+            return;
         // A plate in the reach leaves the text where it would be without one, as the screen shows it.
         if (plated || (fitted.runsBelowBox() && isTrue(object.reachplate))) {
             const QMarginsF padding = FittedText::platePadding(object, box);
