@@ -133,6 +133,42 @@ TEST_P(EveryOrder, HoldsThePreviewedPagesInOrderBehindThePassword)
     }
 }
 
+TEST_P(EveryOrder, PrintsAnEmojiAsTextInAnOutlineFaceAndACharacterThatNoFaceHasNotAtAll)
+{
+    const Order &order = GetParam();
+    addTrip(product);
+    const auto printed = [&](const QString &text) {
+        installation->pages(product).updateAll("Trip", [&](Page &page) {
+            page.texts[Page::caption] = text;
+            page.texts[Page::message] = text; // a card's
+        });
+        if (product.hasDays)
+            installation->dayTexts().update("Trip", 1, [&](DayTexts &row) { row.days[4] = text; });
+        return Pdf(write(order.kind), password);
+    };
+    const QString text = "Fête de Noël 🎄";
+    const QString unknown = "Fête de \uE000Noël 🎄"; // a character of private use, which no face has
+
+    const Pdf pdf = printed(text);
+    const QHash<QString, QString> fonts = pdf.fontTypes();
+    EXPECT_EQ(fonts.value("Symbola"), "CID TrueType");
+    EXPECT_THAT(fonts.values(), testing::Not(testing::Contains("Type 3")));
+    QList<QImage> pictures;
+    for (const Place &place : order.places) {
+        if (place.side == Side::Picture || place.row == 1) {
+            EXPECT_THAT(pdf.text(place.inFile), HasText(text)) << place.inFile;
+        }
+        pictures << pdf.image(place.inFile, {800, 800});
+    }
+
+    const Pdf without = printed(unknown);
+    for (qsizetype i = 0; i < order.places.size(); ++i) {
+        const int page = order.places[i].inFile;
+        EXPECT_THAT(without.text(page), testing::Not(HasText(QChar(0xE000)))) << page;
+        EXPECT_TRUE(without.image(page, {800, 800}) == pictures[i]) << page;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryOrder, testing::ValuesIn(orders), testing::PrintToStringParamName());
 
 TEST_F(OrderFile, PlaceholdersAndMissingPicturesPrintNothing)

@@ -108,6 +108,29 @@ QStringList Pdf::embeddedFonts() const
     return names;
 }
 
+QHash<QString, QString> Pdf::fontTypes() const
+{
+    // The columns are as wide as the dashes beneath their headings.
+    static const QRegularExpression column("-+");
+    const QStringList lines = poppler("pdffonts", {}).split('\n');
+    QHash<QString, QString> types;
+    if (lines.size() < 2)
+        return types;
+    QList<std::pair<qsizetype, qsizetype>> columns;
+    for (const QRegularExpressionMatch &dashes : column.globalMatch(lines[1]))
+        columns.append({dashes.capturedStart(), dashes.capturedLength()});
+    for (const QString &line : lines.sliced(2)) {
+        if (columns.size() < 2 || line.trimmed().isEmpty())
+            continue;
+        const auto cell = [&](int index) {
+            return line.mid(columns[index].first, columns[index].second).trimmed();
+        };
+        static const QRegularExpression subsetTag(R"(^[A-Z]{6}\+)");
+        types.insert(cell(0).remove(subsetTag), cell(1));
+    }
+    return types;
+}
+
 QString Pdf::poppler(const QString &tool, const QStringList &options, const QStringList &output) const
 {
     return outputOf(tool, options + QStringList{"-upw", m_password, m_path} + output);

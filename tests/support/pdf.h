@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -37,6 +38,9 @@ public:
 
     /// The names of the fonts, as in "LiberationSans-Bold". A font that is not embedded fails the test.
     QStringList embeddedFonts() const;
+
+    /// The type of each font by its name, as in "CID TrueType" or "Type 3".
+    QHash<QString, QString> fontTypes() const;
 
 private:
     QString poppler(const QString &tool, const QStringList &options, const QStringList &output = {}) const;

@@ -36,6 +36,16 @@ QVariant PageValues::value(const QString &name) const
     return *found;
 }
 
+QStringList PageValues::texts() const
+{
+    QStringList texts;
+    for (const QVariant &value : m_values) {
+        if (value.typeId() == QMetaType::QString)
+            texts << value.toString();
+    }
+    return texts;
+}
+
 QString PageValues::pictureFile(const QString &name) const
 {
     if (name.isEmpty())

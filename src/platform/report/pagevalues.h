@@ -32,6 +32,9 @@ public:
     /// Throws an Error if there is no such value.
     QVariant value(const QString &name) const;
 
+    /// Every value that is a text, in no order.
+    QStringList texts() const;
+
     /// The file that prints for a picture's name. Blank when none does: the name is blank, the locator
     /// declines it, or the file is missing.
     QString pictureFile(const QString &name) const;

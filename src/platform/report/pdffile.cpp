@@ -2,9 +2,13 @@
 
 #include "platform/core/error.h"
 #include "platform/core/filewriter.h"
+#include "platform/report/pdf/charactermap.h"
 #include "platform/report/pdf/pdfdraft.h"
 #include "platform/report/sheet.h"
 
+#include <QSet>
+
+#include <qpdf/Buffer.hh>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -75,6 +79,56 @@ void replaceStandIns(QPDF &pdf, const PdfDraft &draft, std::exception_ptr &failu
     }
 }
 
+/// The characters beyond the Basic Multilingual Plane that the pages' texts may print.
+QList<char32_t> charactersBeyondBmp(const QList<Sheet> &pages)
+{
+    QSet<char32_t> characters;
+    const auto add = [&](const QString &text) {
+        if (std::ranges::any_of(text, [](QChar unit) { return unit.isHighSurrogate(); })) {
+            for (const char32_t character : text.toUcs4())
+                characters.insert(character);
+        }
+    };
+    for (const Sheet &page : pages) {
+        for (const QString &text : page.values.texts())
+            add(text);
+        for (const LayoutObject &object : page.layout.objects)
+            add(object.expr);
+    }
+    erase_if(characters, [](char32_t character) { return !QChar::requiresSurrogates(character); });
+    return characters.values();
+}
+
+QByteArray bytesOf(Object stream)
+{
+    const std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_generalized);
+    return {reinterpret_cast<const char *>(data->getBuffer()), qsizetype(data->getSize())};
+}
+
+/// Qt's writer leaves out of a font's character map what lies beyond the Basic Multilingual Plane.
+void completeCharacterMaps(QPDF &pdf, const QList<char32_t> &characters)
+{
+    if (characters.isEmpty())
+        return;
+    const auto item = [](Object dictionary, const char *key) {
+        return dictionary.isDictionary() ? dictionary.getKey(key) : Object::newNull();
+    };
+    for (Object font : pdf.getAllObjects()) {
+        if (!item(font, "/Subtype").isNameAndEquals("/Type0"))
+            continue;
+        Object map = item(font, "/ToUnicode");
+        Object descendants = item(font, "/DescendantFonts");
+        if (!map.isStream() || !descendants.isArray() || descendants.getArrayNItems() != 1)
+            continue;
+        Object program = item(item(descendants.getArrayItem(0), "/FontDescriptor"), "/FontFile2");
+        if (!program.isStream())
+            continue;
+        const QByteArray completed = completedCharacterMap(bytesOf(map), bytesOf(program), characters);
+        if (!completed.isEmpty())
+            map.replaceStreamData(completed.toStdString(), Object::newNull(), Object::newNull());
+    }
+}
+
 void write(QPDF &pdf, FileWriter &file, const QByteArray &password)
 {
     FileSink sink(file);
@@ -106,6 +160,7 @@ void writePdf(const QString &path, const QList<Sheet> &pages, const PdfOptions &
         pdf.processMemoryFile("draft", draft.bytes.constData(), draft.bytes.size());
         setExactPapers(pdf, pages);
         replaceStandIns(pdf, draft, pictureFailure);
+        completeCharacterMaps(pdf, charactersBeyondBmp(pages));
         write(pdf, file, options.password.toUtf8());
     } catch (const std::exception &error) {
         if (pictureFailure)
