@@ -74,6 +74,22 @@ TEST_F(PdfFile, KeepsTextAsTextInEmbeddedFonts)
                 testing::UnorderedElementsAre("LiberationSans-Bold", "LiberationSerif", "Lato-Regular"));
 }
 
+TEST_F(PdfFile, KeepsEmojiAsTextEachInItsOwnOutlines)
+{
+    // Alike in size, several to a face, and in faces of their own for bold and italic letters.
+    const QString emoji = "🎄🎁⛄🦄 😀😃 🎅";
+    LayoutObject regular = label("Noël " + emoji, {0, 0, 80000, 10000});
+    regular.fontface = "Lato";
+    LayoutObject bold = label("Noël " + emoji, {0, 20000, 80000, 10000});
+    bold.fontface = "Liberation Serif";
+    bold.fontstyle = 3;
+    writePdf(path, {pageOf({regular, bold})});
+
+    const Pdf pdf(path);
+    EXPECT_EQ(pdf.text(1), QString("Noël %1 Noël %1").arg(emoji));
+    EXPECT_EQ(pdf.fontTypes().value("Symbola"), "CID TrueType");
+}
+
 TEST_F(PdfFile, HoldsJpegsByteForByteAndEachOnce)
 {
     const QString camera = realPhotos().first();
