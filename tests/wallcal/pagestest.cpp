@@ -164,6 +164,15 @@ TEST_F(WallPages, TheCaptionBoxManagesItsPlaceholderAndStaysReadable)
     press(box, Qt::Key_Z);
     EXPECT_EQ(textOf(designer(), "caption"), QString(118, 'x') + "a ");
 
+    // An emoji takes two of the places, and one that does not fit whole is left out.
+    QGuiApplication::clipboard()->setText("🎄");
+    press(box, Qt::Key_Backspace);
+    press(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(textOf(designer(), "caption"), QString(118, 'x') + "a");
+    press(box, Qt::Key_Backspace);
+    press(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(textOf(designer(), "caption"), QString(118, 'x') + "🎄");
+
     press(box, Qt::Key_Escape);
     EXPECT_TRUE(designer().isVisible());
 }

@@ -23,6 +23,14 @@ namespace {
 constexpr int textMargin = 2;
 constexpr int typingPlateAlpha = 230;
 
+/// As much of `text` as `room` holds, without cutting a character beyond the Basic Multilingual Plane in two.
+QString cutTo(const QString &text, qsizetype room)
+{
+    if (text.size() <= room)
+        return text;
+    return text.left(room > 0 && text[room - 1].isHighSurrogate() ? room - 1 : room);
+}
+
 } // namespace
 
 CaptionProfile calendarCaption()
@@ -155,14 +163,14 @@ void CaptionBox::keyPressEvent(QKeyEvent *event)
     if (isEnter && !m_profile.multiLine)
         clearFocus();
     else if (isCharacter && drawableText(event->text(), font()) != event->text())
-        insertPlainText(drawableText(event->text(), font()).left(room())); // as printing leaves them out
+        insertPlainText(cutTo(drawableText(event->text(), font()), room())); // as printing leaves them out
     else if (!isCharacter || event->text().size() <= room())
         QTextEdit::keyPressEvent(event);
 }
 
 void CaptionBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    event->setCommitString(drawableText(event->commitString(), font()).left(room()),
+    event->setCommitString(cutTo(drawableText(event->commitString(), font()), room()),
                            event->replacementStart(), event->replacementLength());
     QTextEdit::inputMethodEvent(event);
 }
@@ -170,7 +178,7 @@ void CaptionBox::inputMethodEvent(QInputMethodEvent *event)
 void CaptionBox::insertFromMimeData(const QMimeData *source)
 {
     const QString pasted = m_profile.multiLine ? source->text() : source->text().simplified();
-    insertPlainText(drawableText(pasted, font()).left(room()));
+    insertPlainText(cutTo(drawableText(pasted, font()), room()));
 }
 
 /// How many characters may take the place of the selection.
