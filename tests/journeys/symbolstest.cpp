@@ -146,7 +146,9 @@ TEST_P(ATextBox, ShowsAnEmojiFromAFaceThatHasItAndNothingForACharacterThatNoFace
 {
     const QString plain = "Fête de Noël";
     const QString emoji = "Fête de Noël 🎄";
-    const QString unknown = "Fête de \uE000Noël"; // a character of private use, which no face has
+    // A character of private use, which no face has, and a late emoji, which only a face of coloured pictures
+    // has, if any.
+    const QString unknown = "Fête de \uE000Noël🥲";
     open();
     typeAndLeave(plain);
     const QImage plainLook = shown();

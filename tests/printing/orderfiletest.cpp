@@ -147,7 +147,9 @@ TEST_P(EveryOrder, PrintsAnEmojiAsTextInAnOutlineFaceAndACharacterThatNoFaceHasN
         return Pdf(write(order.kind), password);
     };
     const QString text = "Fête de Noël 🎄";
-    const QString unknown = "Fête de \uE000Noël 🎄"; // a character of private use, which no face has
+    // A character of private use, which no face has, and a late emoji, which only a face of coloured pictures
+    // has, if any.
+    const QString unknown = "Fête de \uE000Noël 🎄🥲";
 
     const Pdf pdf = printed(text);
     const QHash<QString, QString> fonts = pdf.fontTypes();
@@ -165,6 +167,7 @@ TEST_P(EveryOrder, PrintsAnEmojiAsTextInAnOutlineFaceAndACharacterThatNoFaceHasN
     for (qsizetype i = 0; i < order.places.size(); ++i) {
         const int page = order.places[i].inFile;
         EXPECT_THAT(without.text(page), testing::Not(HasText(QChar(0xE000)))) << page;
+        EXPECT_THAT(without.text(page), testing::Not(HasText("🥲"))) << page;
         EXPECT_TRUE(without.image(page, {800, 800}) == pictures[i]) << page;
     }
 }

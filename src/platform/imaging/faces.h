@@ -10,8 +10,9 @@ namespace tovalin {
 /// which a PDF file could hold only as a picture.
 QFont withFallbacks(QFont font);
 
-/// The text without the characters that no installed face has, which would show as boxes. Blanks and the
-/// characters that steer the text without showing, such as joiners, stay.
+/// The text without the characters that no installed face has, which would show as boxes, and without those
+/// that only a face of pictures has, such as one of coloured emoji, which would print as nothing. Blanks and
+/// the characters that steer the text without showing, such as joiners, stay.
 QString drawableText(const QString &text, const QFont &font);
 
 } // namespace tovalin
