@@ -177,7 +177,8 @@ QRectF printedShare(const Sheet &sheet, const QString &file)
                     (printed.bottom() - whole.top()) / whole.height())};
 }
 
-/// Whether the undimmed part of `shown`, which shows the whole picture in `drawn`, is the printed share.
+/// Whether the undimmed part of a slot or frame, which shows the whole picture in `drawn`, is the printed
+/// share.
 testing::AssertionResult showsPrintedPart(const QRect &undimmedPart, const QRectF &drawn, const QRectF &share)
 {
     constexpr double tolerance = 2;
@@ -193,18 +194,15 @@ testing::AssertionResult showsPrintedPart(const QRect &undimmedPart, const QRect
                   std::abs(seen.right() - expected.right()), std::abs(seen.bottom() - expected.bottom())});
     if (off <= tolerance)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "undimmed "
-                                       << qPrintable(QString("%1,%2 to %3,%4")
-                                                         .arg(seen.left())
-                                                         .arg(seen.top())
-                                                         .arg(seen.right())
-                                                         .arg(seen.bottom()))
-                                       << ", printed "
-                                       << qPrintable(QString("%1,%2 to %3,%4")
-                                                         .arg(expected.left())
-                                                         .arg(expected.top())
-                                                         .arg(expected.right())
-                                                         .arg(expected.bottom()));
+    const auto corners = [](const QRectF &rect) {
+        return QString("%1,%2 to %3,%4")
+            .arg(rect.left())
+            .arg(rect.top())
+            .arg(rect.right())
+            .arg(rect.bottom());
+    };
+    return testing::AssertionFailure()
+           << "undimmed " << qPrintable(corners(seen)) << ", printed " << qPrintable(corners(expected));
 }
 
 class PrintEdges : public WindowTest, public testing::WithParamInterface<Designer>
