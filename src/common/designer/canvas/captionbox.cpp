@@ -160,10 +160,11 @@ void CaptionBox::keyPressEvent(QKeyEvent *event)
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool isCharacter =
         !event->text().isEmpty() && event->text().front().category() != QChar::Other_Control;
+    const QString drawable = drawableText(event->text(), font());
     if (isEnter && !m_profile.multiLine)
         clearFocus();
-    else if (isCharacter && drawableText(event->text(), font()) != event->text())
-        insertPlainText(cutTo(drawableText(event->text(), font()), room())); // as printing leaves them out
+    else if (isCharacter && drawable != event->text())
+        insertPlainText(cutTo(drawable, room())); // as printing leaves them out
     else if (!isCharacter || event->text().size() <= room())
         QTextEdit::keyPressEvent(event);
 }

@@ -69,7 +69,7 @@ public:
         if (!object.printwhen.isEmpty() && !evaluate(&Expression::isTrue, object.printwhen))
             return;
 
-        const QRectF box = reachingEdges(m_page, object.box);
+        const QRectF box = reachingEdges(m_page, m_paper, object.box);
         const auto state = savedState(m_painter);
         m_painter.setOpacity(object.opacity);
         if (object.rotation != 0) {

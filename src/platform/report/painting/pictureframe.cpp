@@ -39,9 +39,8 @@ QRectF paperOf(const Sheet &sheet)
                    Qt::AlignCenter);
 }
 
-QRectF reachingEdges(const Sheet &sheet, const QRectF &box)
+QRectF reachingEdges(const Sheet &sheet, const QRectF &paper, const QRectF &box)
 {
-    const QRectF paper = paperOf(sheet);
     const auto moved = [](double side, double designEnd, double margin) {
         if (side <= edgeTolerance)
             return std::min(side, 0.0) - margin;
@@ -58,7 +57,8 @@ QRectF reachingEdges(const Sheet &sheet, const QRectF &box)
 
 PictureFrame pictureFrame(const Sheet &sheet, const LayoutObject &object)
 {
-    return {reachingEdges(sheet, object.box), paperOf(sheet), object.fit, object.alignment};
+    const QRectF paper = paperOf(sheet);
+    return {reachingEdges(sheet, paper, object.box), paper, object.fit, object.alignment};
 }
 
 } // namespace tovalin

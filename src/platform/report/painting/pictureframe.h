@@ -26,8 +26,9 @@ struct PictureFrame {
 /// The paper of the sheet in the coordinates of its design, which is scaled evenly and centred on it.
 QRectF paperOf(const Sheet &sheet);
 
-/// The box as the sheet prints it: those of its sides that touch the design's edge reach the paper's edge.
-QRectF reachingEdges(const Sheet &sheet, const QRectF &box);
+/// The box as the sheet prints it on `paper`, its paperOf(): those of its sides that touch the design's edge
+/// reach the paper's edge.
+QRectF reachingEdges(const Sheet &sheet, const QRectF &paper, const QRectF &box);
 
 /// The frame in which the sheet prints a picture object.
 PictureFrame pictureFrame(const Sheet &sheet, const LayoutObject &object);
