@@ -29,12 +29,6 @@ struct Designer {
     bool hidesUsed = true;
 };
 
-template <class Window>
-std::unique_ptr<QDialog> opened(Installation &installation, const QString &project)
-{
-    return std::make_unique<Window>(installation, project);
-}
-
 const Designer designers[]{
     {ProductId::Wall, opened<WallDesigner>, "printwallcalendar", "Mar", {}, "caption", {"Apr", "Back"}},
     {ProductId::CdCase, opened<CdCaseDesigner>, "printcdcase", "Mar", {}, "caption", {"Cov", "Apr"}},

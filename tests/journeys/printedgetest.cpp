@@ -37,12 +37,6 @@ struct Designer {
 
 constexpr int september = 9;
 
-template <class Window>
-std::unique_ptr<QDialog> opened(Installation &installation, const QString &project)
-{
-    return std::make_unique<Window>(installation, project);
-}
-
 // clang-format off
 const Designer designers[]{
     {"Wall", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, wallLayouts(),

@@ -25,12 +25,6 @@ void PrintTo(const TextBox &box, std::ostream *stream)
     *stream << box.name;
 }
 
-template <class Window>
-std::unique_ptr<QDialog> opened(Installation &installation, const QString &project)
-{
-    return std::make_unique<Window>(installation, project);
-}
-
 const TextBox boxes[]{
     {"CardTitle", ProductId::Card, opened<CardDesigner>, {}, "title", Page::caption},
     {"CardMessage", ProductId::Card, opened<CardDesigner>, {}, "message", Page::message},

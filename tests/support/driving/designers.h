@@ -3,10 +3,25 @@
 #include "support/driving/pictures.h"
 #include "support/driving/windows.h"
 
+#include <QDialog>
+
+#include <memory>
+
 // Drives the designer of any product. `canvas` is a page canvas, or a designer that shows only one.
 // A page is turned to with `openTab(designer, "Mar")`, a caption typed with `type(canvas, "caption", text)`.
 
+namespace tovalin {
+class Installation;
+}
+
 namespace tovalin::test {
+
+/// Opens a designer, or any window that is made from an installation and a project, on the project.
+template <class Window>
+std::unique_ptr<QDialog> opened(Installation &installation, const QString &project)
+{
+    return std::make_unique<Window>(installation, project);
+}
 
 /// The text of the page tab that is in front.
 QString currentPageTab(const QWidget &designer);
