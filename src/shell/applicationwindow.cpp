@@ -5,10 +5,10 @@
 #include "common/data/installation.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/editmenu.h"
 #include "shell/dialogs/aboutbox.h"
 #include "shell/dialogs/maintenancedialog.h"
 #include "shell/dialogs/settingsdialog.h"
-#include "shell/editmenu.h"
 #include "shell/mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ void ApplicationWindow::addMenus()
     };
 
     add(menuBar()->addMenu("&File"), "E&xit", [this] { m_leftByMenu = close(); });
-    menuBar()->addMenu(new EditMenu(this));
+    menuBar()->addMenu(new EditMenu(EditMenu::Reach::AnyWindow, this));
     add(menuBar(), "&Settings", [this] { SettingsDialog(m_installation, this).exec(); });
 
     QMenu *help = menuBar()->addMenu("&Help");
@@ -51,6 +51,7 @@ void ApplicationWindow::addMenus()
     add(help, "Check for Updates", webPage(updatesPage));
     help->addSeparator();
     add(help, "About Tovalin", [this] { showAboutBox(this, m_installation); });
+    keepPadKeysFromTyping(*menuBar());
 }
 
 void ApplicationWindow::openMainWindow()

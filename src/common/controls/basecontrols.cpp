@@ -1,5 +1,7 @@
 #include "common/controls/basecontrols.h"
 
+#include "platform/desktop/editmenu.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -74,6 +76,7 @@ void setUpDialog(QDialog &dialog, const QString &objectName, const QString &titl
     dialog.setWindowTitle(title);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    addEditMenuBar(dialog);
 }
 
 QLabel *wrappedLabel(const QString &text, Role role)

@@ -61,7 +61,7 @@ public:
 /// A box that shows a value which the user may copy but not change.
 QLineEdit *readOnlyBox(const QString &objectName, const QString &text);
 
-/// Names and titles a dialog, and leaves its title bar only the close box.
+/// Names and titles a dialog, leaves its title bar only the close box, and gives it the Edit pad.
 void setUpDialog(QDialog &dialog, const QString &objectName, const QString &title);
 
 /// A label that takes as many lines as its text needs.

@@ -5,6 +5,7 @@
 #include "platform/desktop/arranging.h"
 #include "platform/desktop/busy.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/editmenu.h"
 #include "platform/desktop/look.h"
 #include "platform/report/pageimage.h"
 #include "platform/report/pdffile.h"
@@ -75,6 +76,7 @@ Previewer::Previewer(QList<Sheet> pages, const QString &title, QWidget *parent)
     layout->setSpacing(0);
     layout->addLayout(makeToolBar());
     layout->addWidget(m_view);
+    addEditMenuBar(*this);
     m_view->setFocus();
     resize(screen()->availableSize() * shareOfScreen);
 

@@ -248,7 +248,7 @@ void openTab(const QWidget &parent, const QString &text)
 
 void chooseMenu(const QWidget &window, const QStringList &path)
 {
-    QWidget *menu = window.findChild<QMenuBar *>();
+    QWidget *menu = window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly); // not a dialog's
     reach(*menu);
     QAction *entry = nullptr;
     for (const QString &text : path) {
