@@ -125,7 +125,8 @@ void DesignerWindow::arrange()
     m_pictures->setMinimumWidth(leastPicturesWidth);
 
     auto *whole = new QVBoxLayout(this);
-    whole->setContentsMargins(gap, gap, gap, gap);
+    // No margin above the head, which the Edit pad's bar sets apart: a book's spread needs the room.
+    whole->setContentsMargins(gap, 0, gap, gap);
     whole->setSpacing(gap);
     whole->addWidget(m_head);
     whole->addLayout(columns, 1);
