@@ -3,6 +3,7 @@
 #include "support/driving/windowtest.h"
 #include "xserver.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -188,6 +189,14 @@ TEST_P(EditPadOnScreen, MovesAWordAndTakesBackTypingInTheTextBeingTyped)
         shown = textOf(designer, GetParam().box);
         EXPECT_EQ(shown, "in garden Grandma's today");
         EXPECT_TRUE(box.hasFocus());
+
+        // Alt alone lends the focus to the menu bar; a click elsewhere leaves the text, which is then stored.
+        pressWithRealKeyboard({"alt"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box.hasFocus(); }, patience));
+        const auto &pictures = control<QAbstractScrollArea>(designer, "thumbnails");
+        pressWithRealMouse(*pictures.viewport(), pictures.viewport()->rect().bottomRight() - QPoint(4, 4));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.hasFocus(); }, patience));
+        EXPECT_EQ(stored(), shown);
     });
     EXPECT_EQ(stored(), shown);
 }

@@ -72,10 +72,25 @@ private:
         : QObject(qApp)
     {
         qApp->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-            if (qobject_cast<QMenuBar *>(now))
+        connect(qApp, &QApplication::focusChanged, this, &Typing::focusMoved);
+    }
+
+    void focusMoved(QWidget *old, QWidget *now)
+    {
+        if (qobject_cast<QMenuBar *>(now)) {
+            if (old && old->window() == now->window())
                 m_lender = old;
-        });
+            return;
+        }
+        // A bar that hands the focus on to another control of its window does not give it back: only now has
+        // the control that lent it lost it.
+        if (qobject_cast<QMenuBar *>(old) && m_lender && now && now->window() == m_lender->window()) {
+            if (now != m_lender && isTextControl(*m_lender)) {
+                QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(m_lender, &lost);
+            }
+            m_lender = nullptr;
+        }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
