@@ -248,7 +248,8 @@ void openTab(const QWidget &parent, const QString &text)
 
 void chooseMenu(const QWidget &window, const QStringList &path)
 {
-    QWidget *menu = window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly); // not a dialog's
+    // Its own, not that of a dialog that it opened.
+    QWidget *menu = window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
     reach(*menu);
     QAction *entry = nullptr;
     for (const QString &text : path) {
