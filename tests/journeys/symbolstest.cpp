@@ -62,17 +62,6 @@ const TextBox boxes[]{
     {"WallCaption", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, "Mar", "caption", Page::caption},
 };
 
-/// A text as a reader of the order file takes it: letters in their plain forms, whichever forms of joined
-/// Arabic letters the file holds, and without blanks, which it puts between right-to-left letters, or the
-/// marks that steer directions or join emoji.
-QString readable(const QString &text)
-{
-    QString plain = text.normalized(QString::NormalizationForm_KC);
-    plain.removeIf(
-        [](QChar character) { return character.isSpace() || character.category() == QChar::Other_Format; });
-    return plain;
-}
-
 constexpr int darkest = 128; ///< of the gray of black letters on white
 
 /// Around the black letters.
