@@ -27,6 +27,7 @@ struct TextBox {
     QString box;
     int text; ///< where the page's row keeps what it holds
     bool multiLine = false;
+    QString layout; ///< to choose first; none for the one that the page has
 };
 
 void PrintTo(const TextBox &box, std::ostream *stream)
@@ -34,33 +35,23 @@ void PrintTo(const TextBox &box, std::ostream *stream)
     *stream << box.name;
 }
 
+// clang-format off
 const TextBox multiLineBoxes[]{
     {"CardTitle", ProductId::Card, OrderKind::Card, opened<CardDesigner>, {}, "title", Page::caption, true},
-    {"CardMessage",
-     ProductId::Card,
-     OrderKind::Card,
-     opened<CardDesigner>,
-     {},
-     "message",
-     Page::message,
-     true},
-    {"BookCaption", ProductId::Book, OrderKind::Book, opened<BookDesigner>, "2", "caption1", Page::caption,
-     true},
+    {"CardMessage", ProductId::Card, OrderKind::Card, opened<CardDesigner>, {}, "message", Page::message, true},
+    {"BookCaption", ProductId::Book, OrderKind::Book, opened<BookDesigner>, "2", "caption1", Page::caption, true},
+    {"PosterText", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, "caption", Page::caption, true,
+     "A7"},
 };
 
 const TextBox boxes[]{
     multiLineBoxes[0],
     multiLineBoxes[1],
-    {"PosterCaption",
-     ProductId::Poster,
-     OrderKind::Poster,
-     opened<PosterDesigner>,
-     {},
-     "caption",
-     Page::caption},
+    {"PosterCaption", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, "caption", Page::caption},
     multiLineBoxes[2],
     {"WallCaption", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, "Mar", "caption", Page::caption},
 };
+// clang-format on
 
 constexpr int darkest = 128; ///< of the gray of black letters on white
 
@@ -128,6 +119,8 @@ protected:
         showWindow(*m_designer);
         if (!GetParam().page.isEmpty())
             openTab(*m_designer, GetParam().page);
+        if (!GetParam().layout.isEmpty())
+            chooseLayout(*m_designer, GetParam().layout);
         chooseTheme(*m_designer, "Ink");
         return box();
     }
