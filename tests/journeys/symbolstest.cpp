@@ -53,6 +53,14 @@ const TextBox boxes[]{
 };
 // clang-format on
 
+/// Also the poster's text of many lines, whose small letters a test of the boxes above cannot measure.
+std::vector<TextBox> everyBox()
+{
+    std::vector<TextBox> every(std::begin(boxes), std::end(boxes));
+    every.push_back(multiLineBoxes[3]);
+    return every;
+}
+
 constexpr int darkest = 128; ///< of the gray of black letters on white
 
 /// Around the black letters.
@@ -231,7 +239,11 @@ TEST_P(ATextBox, ShowsAnEmojiFromAFaceThatHasItAndNothingForACharacterThatNoFace
     EXPECT_EQ(stored(unknown).first, unknown);
 }
 
-TEST_P(ATextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatItShows)
+INSTANTIATE_TEST_SUITE_P(Products, ATextBox, ValuesIn(boxes), PrintToStringParamName());
+
+using EveryTextBox = ATextBox;
+
+TEST_P(EveryTextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatItShows)
 {
     // DejaVu Sans has Arabic letters, but DejaVu Sans Oblique and Bold Oblique have none.
     const QStringList lines{"Merry Christmas 🎄", "Łódź Ελλάδα 🎂", "Привет שלום", "İstanbul مرحبا ⛄"};
@@ -272,7 +284,7 @@ TEST_P(ATextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatItShow
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, ATextBox, ValuesIn(boxes), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Products, EveryTextBox, ValuesIn(everyBox()), PrintToStringParamName());
 
 using AMultiLineBox = ATextBox;
 
