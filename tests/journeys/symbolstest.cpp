@@ -1,9 +1,16 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
 #include "photobook/bookdesigner.h"
+#include "printing/orderfile.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
+#include "support/matchers.h"
+#include "support/pdf.h"
 #include "wallcal/walldesigner.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
 
 using namespace testing;
 
@@ -14,10 +21,13 @@ namespace {
 struct TextBox {
     const char *name;
     ProductId product;
+    OrderKind order;
     std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)> open;
     QString page; ///< the tab of its page; none for a product of one page
     QString box;
     int text; ///< where the page's row keeps what it holds
+    bool multiLine = false;
+    QString layout; ///< to choose first; none for the one that the page has
 };
 
 void PrintTo(const TextBox &box, std::ostream *stream)
@@ -25,13 +35,31 @@ void PrintTo(const TextBox &box, std::ostream *stream)
     *stream << box.name;
 }
 
-const TextBox boxes[]{
-    {"CardTitle", ProductId::Card, opened<CardDesigner>, {}, "title", Page::caption},
-    {"CardMessage", ProductId::Card, opened<CardDesigner>, {}, "message", Page::message},
-    {"PosterCaption", ProductId::Poster, opened<PosterDesigner>, {}, "caption", Page::caption},
-    {"BookCaption", ProductId::Book, opened<BookDesigner>, "2", "caption1", Page::caption},
-    {"WallCaption", ProductId::Wall, opened<WallDesigner>, "Mar", "caption", Page::caption},
+// clang-format off
+const TextBox multiLineBoxes[]{
+    {"CardTitle", ProductId::Card, OrderKind::Card, opened<CardDesigner>, {}, "title", Page::caption, true},
+    {"CardMessage", ProductId::Card, OrderKind::Card, opened<CardDesigner>, {}, "message", Page::message, true},
+    {"BookCaption", ProductId::Book, OrderKind::Book, opened<BookDesigner>, "2", "caption1", Page::caption, true},
+    {"PosterText", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, "caption", Page::caption, true,
+     "A7"},
 };
+
+const TextBox boxes[]{
+    multiLineBoxes[0],
+    multiLineBoxes[1],
+    {"PosterCaption", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, "caption", Page::caption},
+    multiLineBoxes[2],
+    {"WallCaption", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, "Mar", "caption", Page::caption},
+};
+// clang-format on
+
+/// Also the poster's text of many lines, whose small letters a test of the boxes above cannot measure.
+std::vector<TextBox> everyBox()
+{
+    std::vector<TextBox> every(std::begin(boxes), std::end(boxes));
+    every.push_back(multiLineBoxes[3]);
+    return every;
+}
 
 constexpr int darkest = 128; ///< of the gray of black letters on white
 
@@ -75,8 +103,15 @@ class ATextBox : public WindowTest, public WithParamInterface<TextBox>
 protected:
     void SetUp() override
     {
-        const TextStyle ink{"Liberation Sans", 16, TextStyle::Normal, Qt::black};
-        installation->themes().add({.name = "Ink",
+        addInk("Ink", TextStyle::Normal);
+        installation.addProject(GetParam().product, "Family");
+    }
+
+    /// A theme of black letters on white in the style.
+    void addInk(const QString &name, int style)
+    {
+        const TextStyle ink{"Liberation Sans", 16, style, Qt::black};
+        installation->themes().add({.name = name,
                                     .backgroundColor = Qt::white,
                                     .messageBoxColor = Qt::white,
                                     .caption = ink,
@@ -84,7 +119,6 @@ protected:
                                     .cardMessage = ink,
                                     .bookText = ink,
                                     .posterText = ink});
-        installation.addProject(GetParam().product, "Family");
     }
 
     QWidget &open()
@@ -93,6 +127,8 @@ protected:
         showWindow(*m_designer);
         if (!GetParam().page.isEmpty())
             openTab(*m_designer, GetParam().page);
+        if (!GetParam().layout.isEmpty())
+            chooseLayout(*m_designer, GetParam().layout);
         chooseTheme(*m_designer, "Ink");
         return box();
     }
@@ -104,6 +140,31 @@ protected:
     }
 
     QWidget &box() { return control(*m_designer, GetParam().box); }
+    QTextEdit &edit() { return control<QTextEdit>(*m_designer, GetParam().box); }
+    QWidget &designer() { return *m_designer; }
+
+    Pdf ordered()
+    {
+        installation->service().update([](Service &service) { service.pdfPassword = "sesame"; });
+        return Pdf(writeOrderFile(*installation, GetParam().order, "Family", "1"), "sesame");
+    }
+
+    /// The first page of the file whose text holds `part`.
+    static int pageHolding(const Pdf &pdf, const QString &part)
+    {
+        int page = 1;
+        while (page < pdf.pageCount() && !pdf.text(page).contains(part))
+            ++page;
+        return page;
+    }
+
+    /// Whether the box shows every line of its text whole.
+    void expectWhole()
+    {
+        settle();
+        EXPECT_EQ(edit().verticalScrollBar()->value(), 0);
+        EXPECT_LE(edit().document()->size().height(), edit().viewport()->height());
+    }
 
     void leave() { clickAt(control(*m_designer, "stage"), {2, 2}); }
 
@@ -179,6 +240,79 @@ TEST_P(ATextBox, ShowsAnEmojiFromAFaceThatHasItAndNothingForACharacterThatNoFace
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, ATextBox, ValuesIn(boxes), PrintToStringParamName());
+
+using EveryTextBox = ATextBox;
+
+TEST_P(EveryTextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatItShows)
+{
+    // DejaVu Sans has Arabic letters, but DejaVu Sans Oblique and Bold Oblique have none.
+    const QStringList lines{"Merry Christmas 🎄", "Łódź Ελλάδα 🎂", "Привет שלום", "İstanbul مرحبا ⛄"};
+    const QString text = lines.join(GetParam().multiLine ? u'\n' : u' ');
+    const std::pair<const char *, int> styles[]{{"Ink", TextStyle::Normal},
+                                                {"Ink Bold", TextStyle::Bold},
+                                                {"Ink Italic", TextStyle::Italic},
+                                                {"Ink Bold Italic", TextStyle::Bold | TextStyle::Italic}};
+    for (const auto &[name, style] : styles) {
+        if (style != TextStyle::Normal)
+            addInk(name, style);
+    }
+    open();
+    typeAndLeave(text);
+    EXPECT_EQ(stored(text).first, text);
+
+    for (const auto &[name, style] : styles) {
+        SCOPED_TRACE(name);
+        chooseTheme(designer(), name);
+        leave();
+        EXPECT_EQ(edit().toPlainText(), text);
+        expectWhole();
+        const QStringList shown = linesOf(designer(), GetParam().box);
+
+        const Pdf pdf = ordered();
+        const int page = pageHolding(pdf, "Merry");
+        EXPECT_THAT(readable(pdf.text(page)), HasText(readable(text)));
+        constexpr double pixelsPerPoint = 1.5;
+        const QImage image = pdf.image(page, (pdf.pageSizes().at(page - 1) * pixelsPerPoint).toSize());
+        for (const auto &[word, place] : pdf.words(page)) {
+            const QRect letters =
+                QRectF(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint).toAlignedRect();
+            EXPECT_FALSE(inkOf(image.copy(letters)).isEmpty()) << word.toStdString();
+        }
+        if (GetParam().multiLine) {
+            EXPECT_EQ(shown.size(), lines.size());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, EveryTextBox, ValuesIn(everyBox()), PrintToStringParamName());
+
+using AMultiLineBox = ATextBox;
+
+TEST_P(AMultiLineBox, GivesEachLineTheDirectionOfItsOwnFirstLetterOnScreenAndInPrint)
+{
+    const QStringList lines{"שלום חברים", "مرحبا بكم", "👨‍👩‍👧 🇺🇸"};
+    open();
+    typeAndLeave(lines.join(u'\n'));
+    expectWhole();
+
+    // Each line as the screen shows it: whether its first character stands right of its last, and whether
+    // the man stands left of the girl.
+    const QTextDocument &document = *edit().document();
+    ASSERT_EQ(document.blockCount(), lines.size());
+    const auto xOf = [&](int line, const QString &part) {
+        const QTextBlock block = document.findBlockByNumber(line);
+        return block.layout()->lineAt(0).cursorToX(int(block.text().indexOf(part)));
+    };
+    EXPECT_GT(xOf(0, "ש"), xOf(0, "ם"));
+    EXPECT_GT(xOf(1, "م"), xOf(1, "ك"));
+    EXPECT_LT(xOf(2, "👨"), xOf(2, "👧"));
+    EXPECT_LT(xOf(2, "👧"), xOf(2, "🇺"));
+
+    const Pdf pdf = ordered();
+    EXPECT_THAT(readable(pdf.text(pageHolding(pdf, "👧"))), HasText(readable(lines.join(""))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, AMultiLineBox, ValuesIn(multiLineBoxes), PrintToStringParamName());
 
 } // namespace
 } // namespace tovalin::test

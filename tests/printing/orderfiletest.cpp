@@ -174,6 +174,47 @@ TEST_P(EveryOrder, PrintsAnEmojiAsTextInAnOutlineFaceAndACharacterThatNoFaceHasN
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryOrder, testing::ValuesIn(orders), testing::PrintToStringParamName());
 
+TEST_F(OrderFile, PrintsEveryScriptInEachTextOfACalendarInEveryStyle)
+{
+    // DejaVu Sans has Arabic letters, but DejaVu Sans Oblique and Bold Oblique have none.
+    const QString greeting = "Łódź Ελλάδα Привет שלום İstanbul مرحبا 🎄";
+    const Product &wall = Product::of(ProductId::Wall);
+    addTrip(wall);
+    installation->pages(wall).updateAll("Trip", [&](Page &page) {
+        page.texts[Page::caption] = "Caption " + greeting;
+        page.imprint = {
+            .kind = Imprint::Kind::Text,
+            .lines = {"Name " + greeting, "Street " + greeting, "Town " + greeting, "Motto " + greeting}};
+        page.setBackCover(BackCover::Text);
+    });
+    installation->dayTexts().update("Trip", 1, [](DayTexts &row) { row.days[4] = "Zoë مرحبا 🎂"; });
+    installation->pageTexts().update([&](PageTexts &texts) {
+        texts.backCoverHeading = "Heading " + greeting;
+        texts.backCoverText = "Greetings\n" + greeting;
+    });
+    const ThemeId theme =
+        installation->themes().forPage(wall, installation->pages(wall).get("Trip").theme).id;
+
+    const int styles[]{TextStyle::Normal, TextStyle::Bold, TextStyle::Italic,
+                       TextStyle::Bold | TextStyle::Italic};
+    for (const int style : styles) {
+        SCOPED_TRACE(style);
+        installation->themes().update(theme, [&](Theme &styled) {
+            for (TextStyle *text : {&styled.caption, &styled.dayTexts, &styled.imprintName,
+                                    &styled.imprintAddress, &styled.imprintTagline})
+                text->style = style;
+        });
+        const Pdf pdf(write(OrderKind::Wall), password);
+        QString printed;
+        for (int page = 1; page <= pdf.pageCount(); ++page)
+            printed += readable(pdf.text(page));
+        for (const QString &text :
+             {"Caption " + greeting, "Name " + greeting, "Street " + greeting, "Motto " + greeting,
+              "Heading " + greeting, "Greetings\n" + greeting, QString("Zoë مرحبا 🎂")})
+            EXPECT_THAT(printed, HasText(readable(text)));
+    }
+}
+
 TEST_F(OrderFile, PlaceholdersAndMissingPicturesPrintNothing)
 {
     const Product &card = Product::of(ProductId::Card);

@@ -156,4 +156,12 @@ double worstDifference(const QImage &first, const QImage &second)
     return largest / 255.0;
 }
 
+QString readable(const QString &text)
+{
+    QString plain = text.normalized(QString::NormalizationForm_KC);
+    plain.removeIf(
+        [](QChar character) { return character.isSpace() || character.category() == QChar::Other_Format; });
+    return plain;
+}
+
 } // namespace tovalin::test

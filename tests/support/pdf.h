@@ -49,6 +49,11 @@ private:
     QString m_password;
 };
 
+/// A text as a reader of a PDF file takes it: letters in their plain forms, whichever forms of joined Arabic
+/// letters the file holds, and without blanks, which Poppler puts between right-to-left letters, or the marks
+/// that steer directions or join emoji.
+QString readable(const QString &text);
+
 /// How far two pictures of one page differ where they differ most: 0 for equal ones, 1 for black against
 /// white. It compares the mean colours of squares of 16 pixels, so two renderers of the same page stay below
 /// `sameLook`, and a missing word or another photo does not.

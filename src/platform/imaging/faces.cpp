@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tovalin {
 
@@ -47,18 +48,91 @@ bool paintsPictures(const QRawFont &face)
                          }));
 }
 
-/// Whether the font draws the character as an outline: from one of its own faces, or from whichever installed
-/// face has it.
-bool drawsOutline(char32_t character, const QFont &font)
+/// A face that the font finds a character in: an installed face of one style.
+struct Face {
+    QString family;
+    QString styleName;
+    bool operator==(const Face &) const = default;
+};
+
+/// The face in which the font draws the character as an outline: one of its own, or whichever installed face
+/// has it. None for a character that it draws from a face of pictures, or from none.
+std::optional<Face> outlineFace(char32_t character, const QFont &font)
 {
     QTextLayout layout(QString::fromUcs4(&character, 1), font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    return !runs.isEmpty() && std::ranges::all_of(runs, [](const QGlyphRun &run) {
+    const bool isOutline = !runs.isEmpty() && std::ranges::all_of(runs, [](const QGlyphRun &run) {
         return !run.glyphIndexes().contains(0) && !paintsPictures(run.rawFont());
     });
+    if (!isOutline)
+        return {};
+    const QRawFont face = runs.front().rawFont();
+    return Face{face.familyName(), face.styleName()};
+}
+
+/// How a font draws a character.
+struct Drawing {
+    bool isDrawn = false;
+    /// The upright or lighter face that stands in for the font's style; none where the font has the
+    /// character.
+    std::optional<Face> standIn;
+};
+
+/// The font in its plainer styles, nearest first: a bold italic one upright, and then neither bold nor
+/// italic.
+QList<QFont> plainerStyles(QFont font)
+{
+    QList<QFont> plainer;
+    if (font.italic()) {
+        font.setItalic(false);
+        plainer << font;
+    }
+    if (font.bold()) {
+        font.setBold(false);
+        plainer << font;
+    }
+    return plainer;
+}
+
+Drawing drawingOf(char32_t character, const QFont &font)
+{
+    // Every face has the characters of plain English.
+    constexpr char32_t lastAscii = 0x7e;
+    if (character <= lastAscii || showsNothing(character))
+        return {.isDrawn = true};
+
+    // Which face draws a character depends on the font's faces and style alone.
+    thread_local QHash<QString, QHash<char32_t, Drawing>> drawnBy;
+    QHash<char32_t, Drawing> &drawn = drawnBy[QString("%1;%2;%3;%4")
+                                                  .arg(font.families().join(u','), font.family())
+                                                  .arg(font.weight())
+                                                  .arg(font.italic())];
+    if (const auto found = drawn.constFind(character); found != drawn.cend())
+        return *found;
+    Drawing drawing{.isDrawn = outlineFace(character, font).has_value()};
+    const QList<QFont> plainer = plainerStyles(font);
+    for (auto style = plainer.cbegin(); !drawing.isDrawn && style != plainer.cend(); ++style) {
+        drawing.standIn = outlineFace(character, *style);
+        drawing.isDrawn = drawing.standIn.has_value();
+    }
+    return *drawn.insert(character, drawing);
+}
+
+/// Calls `visit` with each character of the text and the range of the text that it takes.
+void forEachCharacter(const QString &text, const auto &visit)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        const bool isPair =
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const char32_t character =
+            isPair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
+        const qsizetype next = at + (isPair ? 2 : 1);
+        visit(character, at, next);
+        at = next;
+    }
 }
 
 } // namespace
@@ -86,36 +160,39 @@ QFont withFallbacks(QFont font)
 
 QString drawableText(const QString &text, const QFont &font)
 {
-    // Which face draws a character depends on the font's faces alone.
-    thread_local QHash<QString, QHash<char32_t, bool>> drawnBy;
-    QHash<char32_t, bool> &drawn = drawnBy[font.families().join(u',') + u';' + font.family()];
-    const auto isDrawn = [&](char32_t character) {
-        // Every face has the characters of plain English.
-        constexpr char32_t lastAscii = 0x7e;
-        if (character <= lastAscii || showsNothing(character))
-            return true;
-        if (const auto found = drawn.constFind(character); found != drawn.cend())
-            return *found;
-        return *drawn.insert(character, drawsOutline(character, font));
-    };
-
     QString drawable;
     qsizetype copied = 0; // up to where `drawable` holds the text
-    for (qsizetype at = 0; at < text.size();) {
-        const bool isPair =
-            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-        const char32_t character =
-            isPair ? QChar::surrogateToUcs4(text[at], text[at + 1]) : text[at].unicode();
-        const qsizetype next = at + (isPair ? 2 : 1);
-        if (!isDrawn(character)) {
+    forEachCharacter(text, [&](char32_t character, qsizetype at, qsizetype next) {
+        if (!drawingOf(character, font).isDrawn) {
             drawable.append(QStringView(text).sliced(copied, at - copied));
             copied = next;
         }
-        at = next;
-    }
+    });
     if (copied == 0)
         return text;
     return drawable.append(QStringView(text).sliced(copied));
+}
+
+QList<QTextLayout::FormatRange> uprightStandIns(const QString &text, const QFont &font)
+{
+    QList<QTextLayout::FormatRange> standIns;
+    std::optional<Face> last; // the stand-in of the last character that shows, if it had one
+    forEachCharacter(text, [&](char32_t character, qsizetype at, qsizetype next) {
+        if (showsNothing(character))
+            return; // a joiner between two letters of a stand-in is set with them
+        const std::optional<Face> standIn = drawingOf(character, font).standIn;
+        if (standIn && standIn == last) {
+            standIns.back().length = next - standIns.back().start;
+        } else if (standIn) {
+            QFont face = font;
+            face.setFamilies({standIn->family});
+            face.setStyleName(standIn->styleName); // in the font's weight and slant, which Qt makes
+            standIns.append({.start = int(at), .length = int(next - at), .format = {}});
+            standIns.back().format.setFont(face);
+        }
+        last = standIn;
+    });
+    return standIns;
 }
 
 } // namespace tovalin

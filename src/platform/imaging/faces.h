@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QTextLayout>
 
 namespace tovalin {
 
@@ -10,9 +11,16 @@ namespace tovalin {
 /// which a PDF file could hold only as a picture.
 QFont withFallbacks(QFont font);
 
-/// The text without the characters that no installed face has, which would show as boxes, and without those
-/// that only a face of pictures has, such as one of coloured emoji, which would print as nothing. Blanks and
-/// the characters that steer the text without showing, such as joiners, stay.
+/// The text without the characters that no installed face has, in the font's style or upright, which would
+/// show as boxes, and without those that only a face of pictures has, such as one of coloured emoji, which
+/// would print as nothing. Blanks and the characters that steer the text without showing, such as joiners,
+/// stay. What it leaves out depends on the font's faces and style alone, so a text set upright on the screen
+/// keeps the characters that its print keeps when it is given the style of the print.
 QString drawableText(const QString &text, const QFont &font);
+
+/// For each run of characters of the text that no face has in the font's slanted or bold style but an
+/// upright or lighter one has, as DejaVu Sans has Arabic letters but DejaVu Sans Oblique has none: that face
+/// of the fallback, which Qt slants or emboldens as the font's style asks.
+QList<QTextLayout::FormatRange> uprightStandIns(const QString &text, const QFont &font);
 
 } // namespace tovalin

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <ranges>
+
 namespace tovalin::test {
 namespace {
 
@@ -88,6 +90,50 @@ TEST_F(PdfFile, KeepsEmojiAsTextEachInItsOwnOutlines)
     const Pdf pdf(path);
     EXPECT_EQ(pdf.text(1), QString("Noël %1 Noël %1").arg(emoji));
     EXPECT_EQ(pdf.fontTypes().value("Symbola"), "CID TrueType");
+}
+
+TEST_F(PdfFile, SlantsALetterOfItalicsThatOnlyAnUprightFaceHas)
+{
+    // DejaVu Sans and DejaVu Sans Bold have Arabic letters, but their oblique faces have none.
+    const QString word = "مرحبا";
+    QList<Sheet> pages;
+    for (const int style : {0, 2, 1, 3}) {
+        LayoutObject greeting = label(word, {10000, 10000, 50000, 20000}, 72);
+        greeting.fontface = "Liberation Sans";
+        greeting.fontstyle = style;
+        pages << pageOf({greeting});
+    }
+    writePdf(path, pages);
+
+    const Pdf pdf(path);
+    // How far right of the ink of the word's lower half that of its upper half lies, in pixels.
+    const auto lean = [&](int page) {
+        const QImage image = pdf.image(page, {1129, 879}).convertToFormat(QImage::Format_Grayscale8);
+        QList<QPoint> ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink << QPoint(x, y);
+            }
+        }
+        const auto [top, bottom] = std::ranges::minmax(ink | std::views::transform(&QPoint::y));
+        const auto middleOf = [&](bool upper) {
+            double sum = 0;
+            int count = 0;
+            for (const QPoint &point : std::as_const(ink)) {
+                if ((point.y() < (top + bottom) / 2) == upper) {
+                    sum += point.x();
+                    ++count;
+                }
+            }
+            return sum / std::max(1, count);
+        };
+        return middleOf(true) - middleOf(false);
+    };
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_EQ(readable(pdf.text(page)), word) << page;
+    EXPECT_GT(lean(2), lean(1) + 3);
+    EXPECT_GT(lean(4), lean(3) + 3);
 }
 
 TEST_F(PdfFile, HoldsJpegsByteForByteAndEachOnce)

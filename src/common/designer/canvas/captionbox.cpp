@@ -113,7 +113,7 @@ QString CaptionBox::text() const
 {
     // A stored text keeps the characters that the box leaves out, unless it is edited.
     const QString shown = toPlainText();
-    const QString typed = shown == drawableText(m_stored, font()) ? m_stored : shown;
+    const QString typed = shown == printableText(m_stored, m_style) ? m_stored : shown;
     const bool wasVisited = m_typing || typed != m_stored;
     return m_profile.restoresPlaceholder && wasVisited && typed.trimmed().isEmpty() ? m_profile.placeholder
                                                                                     : typed;
@@ -121,7 +121,7 @@ QString CaptionBox::text() const
 
 void CaptionBox::display(const QString &text)
 {
-    setPlainText(m_typing && text == m_profile.placeholder ? QString() : drawableText(text, font()));
+    setPlainText(m_typing && text == m_profile.placeholder ? QString() : printableText(text, m_style));
     if (m_typing)
         moveCursor(QTextCursor::End);
 }
@@ -160,7 +160,7 @@ void CaptionBox::keyPressEvent(QKeyEvent *event)
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool isCharacter =
         !event->text().isEmpty() && event->text().front().category() != QChar::Other_Control;
-    const QString drawable = drawableText(event->text(), font());
+    const QString drawable = printableText(event->text(), m_style);
     if (isEnter && !m_profile.multiLine)
         clearFocus();
     else if (isCharacter && drawable != event->text())
@@ -171,7 +171,7 @@ void CaptionBox::keyPressEvent(QKeyEvent *event)
 
 void CaptionBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    event->setCommitString(cutTo(drawableText(event->commitString(), font()), room()),
+    event->setCommitString(cutTo(printableText(event->commitString(), m_style), room()),
                            event->replacementStart(), event->replacementLength());
     QTextEdit::inputMethodEvent(event);
 }
@@ -179,7 +179,7 @@ void CaptionBox::inputMethodEvent(QInputMethodEvent *event)
 void CaptionBox::insertFromMimeData(const QMimeData *source)
 {
     const QString pasted = m_profile.multiLine ? source->text() : source->text().simplified();
-    insertPlainText(cutTo(drawableText(pasted, font()), room()));
+    insertPlainText(cutTo(printableText(pasted, m_style), room()));
 }
 
 /// How many characters may take the place of the selection.

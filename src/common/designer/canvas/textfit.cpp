@@ -6,6 +6,7 @@
 #include "platform/report/painting/fittedtext.h"
 
 #include <QFontMetricsF>
+#include <QTextDocument>
 #include <QtMath>
 
 namespace tovalin {
@@ -16,9 +17,19 @@ constexpr int smallestPixelSize = 6;
 
 QFont shrunkUntil(QFont font, const auto &fits)
 {
-    while (font.pixelSize() > smallestPixelSize && !fits(QFontMetricsF(font)))
+    while (font.pixelSize() > smallestPixelSize && !fits(font))
         font.setPixelSize(font.pixelSize() - 1);
     return font;
+}
+
+/// The height that the lines take in a text box on the screen. A line that holds a character of a fallback
+/// face, such as an emoji, is as tall as that face makes it.
+double heightOnScreen(const QStringList &lines, const QFont &font)
+{
+    QTextDocument document(lines.join(u'\n'));
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    return document.size().height();
 }
 
 double widestOf(const QStringList &lines, const QFontMetricsF &metrics)
@@ -34,10 +45,15 @@ double widestOf(const QStringList &lines, const QFontMetricsF &metrics)
 
 } // namespace
 
+QString printableText(const QString &text, const TextStyle &style)
+{
+    return FittedText::printable(text, {.fontface = style.family(), .fontstyle = style.style});
+}
+
 TextFit fitLine(const QString &text, QFont font, QSize area)
 {
-    const auto fits = [&](const QFontMetricsF &metrics) {
-        const QSizeF needed = metrics.size(0, text);
+    const auto fits = [&](const QFont &tried) {
+        const QSizeF needed = QFontMetricsF(tried).size(0, text);
         return needed.width() <= area.width() && needed.height() <= area.height();
     };
 
@@ -68,16 +84,17 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     const QStringList lines = printed.lines();
 
     // On screen the letters are regular and of whole pixels. The lines get as much narrower as they do.
-    const auto needed = [&](const QFontMetricsF &metrics) {
+    const auto needed = [&](const QFont &tried) {
+        const QFontMetricsF metrics(tried);
         const double widest = widestOf(lines, metrics);
         const int width = widest > 0 ? qFloor(box.width() * widest / printed.bounds().width()) : area.width();
+        const int height =
+            std::max(int(lines.size()) * qCeil(metrics.lineSpacing()), qCeil(heightOnScreen(lines, tried)));
         // A text that has shrunk fills its widest line exactly, and must not lose a word to rounding.
-        return QSize(std::max(width, qCeil(widest)), int(lines.size()) * qCeil(metrics.lineSpacing()));
+        return QSize(std::max(width, qCeil(widest)), height);
     };
     const QSize room = area.grownBy({0, 0, 0, reach});
-    const auto fits = [&](const QFontMetricsF &metrics) {
-        return needed(metrics).boundedTo(room) == needed(metrics);
-    };
+    const auto fits = [&](const QFont &tried) { return needed(tried).boundedTo(room) == needed(tried); };
 
     QFont font = withFallbacks(QFont(style.family()));
     font.setHintingPreference(QFont::PreferVerticalHinting); // keeps the letters' widths
@@ -87,7 +104,7 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     std::optional<double> foot;
     if (printed.runsBelowBox())
         foot = printed.bounds().bottom() / unitsPerPixel;
-    return {font, needed(QFontMetricsF(font)).boundedTo(room), foot};
+    return {font, needed(font).boundedTo(room), foot};
 }
 
 } // namespace tovalin

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tovalin {
@@ -44,21 +45,24 @@ double fullSize(const LayoutObject &style)
     return (style.fontsize > 0 ? style.fontsize : defaultPointSize) * style.fontscale * layoutUnitsPerPoint;
 }
 
-QString withLineSeparators(QString text)
+QStringList paragraphsOf(QString text)
 {
-    return text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::LineSeparator);
+    return text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
 }
 
 } // namespace
 
 FittedText::FittedText(const QString &text, const LayoutObject &style, const QRectF &box)
-    : m_layout(QString(), fontOf(style))
-    , m_box(box)
+    : m_box(box)
     , m_room(box.adjusted(0, 0, 0, std::max(0.0, style.reach)))
     , m_alignment(style.alignment)
 {
-    m_layout.setText(drawableText(withLineSeparators(text), m_layout.font()));
-    m_layout.setCacheEnabled(true);
+    const QFont font = fontOf(style);
+    for (const QString &typed : paragraphsOf(text)) {
+        QTextLayout &paragraph = m_paragraphs.emplace_back(drawableText(typed, font), font);
+        paragraph.setFormats(uprightStandIns(paragraph.text(), font));
+        paragraph.setCacheEnabled(true);
+    }
     double tooLarge = fullSize(style);
     if (breakLines(tooLarge))
         return;
@@ -72,6 +76,11 @@ FittedText::FittedText(const QString &text, const LayoutObject &style, const QRe
     breakLines(fitting);
 }
 
+QString FittedText::printable(const QString &text, const LayoutObject &style)
+{
+    return drawableText(text, fontOf(style));
+}
+
 QMarginsF FittedText::platePadding(const LayoutObject &style, const QRectF &box)
 {
     const double beside = std::min(fullSize(style) * 0.6, box.width() / 10);
@@ -81,7 +90,8 @@ QMarginsF FittedText::platePadding(const LayoutObject &style, const QRectF &box)
 
 bool FittedText::isBlank() const
 {
-    return m_layout.text().trimmed().isEmpty();
+    return std::ranges::all_of(
+        m_paragraphs, [](const QTextLayout &paragraph) { return paragraph.text().trimmed().isEmpty(); });
 }
 
 double FittedText::size() const
@@ -91,11 +101,13 @@ double FittedText::size() const
 
 QStringList FittedText::lines() const
 {
-    static const QRegularExpression lineEnd(R"([\s\x{2028}]+$)");
+    static const QRegularExpression lineEnd(R"(\s+$)");
     QStringList texts;
-    for (int i = 0; i < m_layout.lineCount(); ++i) {
-        const QTextLine line = m_layout.lineAt(i);
-        texts << m_layout.text().mid(line.textStart(), line.textLength()).remove(lineEnd);
+    for (const QTextLayout &paragraph : m_paragraphs) {
+        for (int i = 0; i < paragraph.lineCount(); ++i) {
+            const QTextLine line = paragraph.lineAt(i);
+            texts << paragraph.text().mid(line.textStart(), line.textLength()).remove(lineEnd);
+        }
     }
     return texts;
 }
@@ -111,29 +123,33 @@ bool FittedText::breakLines(double size)
     option.setTabStopDistance(2 * settingPixelSize);
     option.setWrapMode(size < smallestUnbrokenSize ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                                    : QTextOption::WordWrap);
-    m_layout.setTextOption(option);
 
     bool fits = true;
     double top = 0;
-    m_layout.beginLayout();
-    while (fits) {
-        QTextLine line = m_layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(room.width());
-        line.setPosition({0, top});
-        fits = line.naturalTextWidth() <= room.width() && top + line.height() <= room.height();
-        top += line.height() + std::max(line.leading(), 0.0);
+    for (QTextLayout &paragraph : m_paragraphs) {
+        paragraph.setTextOption(option);
+        paragraph.beginLayout();
+        while (fits) {
+            QTextLine line = paragraph.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(room.width());
+            line.setPosition({0, top});
+            fits = line.naturalTextWidth() <= room.width() && top + line.height() <= room.height();
+            top += line.height() + std::max(line.leading(), 0.0);
+        }
+        paragraph.endLayout();
     }
-    m_layout.endLayout();
     return fits;
 }
 
 QRectF FittedText::bounds() const
 {
     QRectF lines;
-    for (int i = 0; i < m_layout.lineCount(); ++i)
-        lines |= m_layout.lineAt(i).naturalTextRect();
+    for (const QTextLayout &paragraph : m_paragraphs) {
+        for (int i = 0; i < paragraph.lineCount(); ++i)
+            lines |= paragraph.lineAt(i).naturalTextRect();
+    }
     QRectF place = aligned(QSizeF(lines.width(), lines.bottom()) * m_scale, m_box, m_alignment);
     if (m_room != m_box && place.top() < m_box.top())
         place.moveTop(m_box.top());
@@ -157,7 +173,8 @@ void FittedText::paint(QPainter &painter) const
 {
     painter.translate(m_box.left(), bounds().top());
     painter.scale(m_scale, m_scale);
-    m_layout.draw(&painter, {});
+    for (const QTextLayout &paragraph : m_paragraphs)
+        paragraph.draw(&painter, {});
 }
 
 } // namespace tovalin

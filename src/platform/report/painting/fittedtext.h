@@ -3,12 +3,15 @@
 #include <QRectF>
 #include <QTextLayout>
 
+#include <deque>
+
 namespace tovalin {
 
 struct LayoutObject;
 
 /// A text wrapped, and then shrunk, to fit its box, or its box and the style's reach below it. A character
-/// that no installed face has is left out.
+/// that no installed face has is left out. Each line that the text begins takes its direction from its own
+/// first strong character, as it does in a text box on the screen.
 ///
 /// It is always set at one large pixel size, unhinted, and scaled by the painter. So its lines break and
 /// measure the same on every screen, printer and PDF page.
@@ -16,6 +19,9 @@ class FittedText
 {
 public:
     FittedText(const QString &text, const LayoutObject &style, const QRectF &box);
+
+    /// The text without the characters that it leaves out in the style: those that no installed face has.
+    static QString printable(const QString &text, const LayoutObject &style);
 
     /// What a plate takes off the box. It follows the size of the letters, but leaves most to the text.
     static QMarginsF platePadding(const LayoutObject &style, const QRectF &box);
@@ -46,11 +52,11 @@ private:
     /// Breaks the lines for a font size, in layout units, and tells whether they fit.
     bool breakLines(double size);
 
-    QTextLayout m_layout;
+    std::deque<QTextLayout> m_paragraphs; ///< one for each line that the text begins
     QRectF m_box;
     QRectF m_room; ///< the box and its reach
     Qt::Alignment m_alignment;
-    double m_scale = 1; ///< layout units for each pixel of `m_layout`
+    double m_scale = 1; ///< layout units for each pixel of `m_paragraphs`
 };
 
 } // namespace tovalin
