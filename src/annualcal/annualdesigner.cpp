@@ -91,9 +91,7 @@ void AnnualDesigner::layoutChosen(const PageLayout &layout)
 
 void AnnualDesigner::preview()
 {
-    // A logo that is still being cropped is not missing.
-    if (!isEditing(m_imprint->slot()))
-        m_imprint->lowerKind();
+    m_imprint->lowerKind();
     openPreview(this, installation(), ProductId::Annual, session().project());
 }
 

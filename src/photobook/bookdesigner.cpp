@@ -36,7 +36,11 @@ void BookDesigner::addCommands()
         tools().setCurrentWidget(&themePage());
     });
     addCommand(previewCommand(" Preview Page", "Preview Page"), [this] { preview(); });
-    addCommand({"orderPosterBook", "Order Poster Book", "Order Poster Book", "shoppingcart.bmp"},
+    addCommand({.objectName = "orderPosterBook",
+                .caption = "Order Poster Book",
+                .tip = "Order Poster Book",
+                .picture = "shoppingcart.bmp",
+                .printsProject = true},
                [this] { order(OrderKind::PosterBook); });
     addCommand(orderCommand("Order Book", "Order Standard Book"), [this] { order(OrderKind::Book); });
 }

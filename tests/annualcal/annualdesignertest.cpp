@@ -111,20 +111,20 @@ TEST_F(AnnualDesigning, ANewYearAndATypedCaptionPrintAtOnce)
     EXPECT_EQ(page().texts[Page::caption], "A leap year");
 }
 
-TEST_F(AnnualDesigning, APreviewLowersAnEmptyImprintAndLeavesAnEditOpen)
+TEST_F(AnnualDesigning, APreviewLowersAnEmptyImprintButWaitsForALogoThatIsBeingCropped)
 {
     using Kind = Imprint::Kind;
     openTab(designer(), "Imprint Info");
     click(designer(), "Text and Image");
     type(designer(), "imprintLine1", "Rowing Club");
-    dragPicture(designer(), "wide.jpg", slotOf(designer(), 1));
     previewed();
     EXPECT_EQ(page().imprint.kind, Kind::Text);
-    click(designer(), "cancelPicture");
 
     click(designer(), "Image Only");
     dragPicture(designer(), "wide.jpg", control(designer(), "imprintSlot"));
-    previewed();
+    click(designer(), "preview");
+    EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre("Save or cancel the picture first."));
+    EXPECT_EQ(page().imprint.kind, Kind::Picture);
     zoomToCover(designer());
     click(designer(), "savePicture");
     EXPECT_TRUE((page().imprint == Imprint{Kind::Picture, {}, "ProjectImages\\Family_CoImage.jpg"}));

@@ -1,4 +1,6 @@
 #include "annualcal/annualdesigner.h"
+#include "cardposter/carddesigner.h"
+#include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
 #include "common/data/placeholders.h"
 #include "photobook/bookdesigner.h"
@@ -7,6 +9,7 @@
 #include "support/images.h"
 #include "wallcal/walldesigner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 
@@ -27,14 +30,33 @@ struct Designer {
     QString caption;    ///< a box on that page
     QStringList others; ///< tabs of other pages
     bool hidesUsed = true;
+    QStringList orders{"order"}; ///< the buttons that order the project; each opens the approval
 };
 
 const Designer designers[]{
     {ProductId::Wall, opened<WallDesigner>, "printwallcalendar", "Mar", {}, "caption", {"Apr", "Back"}},
     {ProductId::CdCase, opened<CdCaseDesigner>, "printcdcase", "Mar", {}, "caption", {"Cov", "Apr"}},
     {ProductId::Annual, opened<AnnualDesigner>, "printannual", {}, {}, "caption", {}, false},
-    {ProductId::Book, opened<BookDesigner>, "previewer", "2", "leftPage", "caption1", {"3", "20"}},
+    {ProductId::Card, opened<CardDesigner>, "previewer", {}, {}, "title", {}, false},
+    {ProductId::Poster, opened<PosterDesigner>, "previewer", {}, {}, "caption", {}, false},
+    {ProductId::Book,
+     opened<BookDesigner>,
+     "previewer",
+     "2",
+     "leftPage",
+     "caption1",
+     {"3", "20"},
+     true,
+     {"orderPosterBook", "order"}},
 };
+
+/// The windows on the screen.
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> shown;
+    std::ranges::copy_if(QApplication::topLevelWidgets(), std::back_inserter(shown), &QWidget::isVisible);
+    return shown;
+}
 
 class AnOpenEdit : public WindowTest
 {
@@ -121,13 +143,19 @@ TEST_F(AnOpenEdit, KeepsItsPageUntilItIsSavedOrCancelled)
             EXPECT_EQ(shownPicture(designer), edited);
         }
 
+        // The page would print without the picture that it shows.
+        const QList<QWidget *> windows = shownWindows();
+        for (const QString &button : QStringList("preview") + product.orders) {
+            SCOPED_TRACE(button);
+            inModals([&] { click(designer, button); }, {});
+            EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(refusal));
+            EXPECT_EQ(shownWindows(), windows);
+            ASSERT_TRUE(isEditingPicture(designer));
+            EXPECT_EQ(shownPicture(designer), edited);
+        }
+
         // What stays on the page goes on as before.
         clickAt(control(page, product.caption), {5, 5});
-        inModal([&] { click(designer, "preview"); }, product.previewWindow);
-        click(designer, "order");
-        if (QWidget *approval = shownWindow("approval"))
-            approval->close();
-        EXPECT_THAT(desktop.takeMessageTexts(), Not(Contains(refusal)));
         EXPECT_TRUE(isEditingPicture(designer));
         EXPECT_EQ(pictures(product), before) << "nothing is stored before Save";
 
@@ -135,6 +163,13 @@ TEST_F(AnOpenEdit, KeepsItsPageUntilItIsSavedOrCancelled)
         for (const QString &tab : product.others) {
             openTab(designer, tab);
             EXPECT_EQ(currentPageTab(designer), tab);
+        }
+        inModal([&] { click(designer, "preview"); }, product.previewWindow);
+        for (const QString &button : product.orders) {
+            click(designer, button);
+            QWidget *approval = shownWindow("approval");
+            ASSERT_TRUE(approval) << button;
+            approval->close();
         }
         EXPECT_THAT(desktop.takeMessageTexts(), Not(Contains(refusal)));
         EXPECT_EQ(pictures(product), before);

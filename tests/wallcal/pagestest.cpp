@@ -243,7 +243,8 @@ TEST_F(WallPages, ASlotShowsWhatWasLastSavedAndOnlyAFilledOneOpens)
     click(slotOf(designer(), 1));
     click(slotOf(designer(), 2)); // ignored: one edit at a time
     click(designer(), "Invert");
-    inModal([&] { click(designer(), "preview"); }, "printwallcalendar");
+    click(designer(), "preview");
+    EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre("Save or cancel the picture first."));
     click(designer(), "savePicture");
     EXPECT_LT(colorAt("slot1", upperLeft).red(), 60);
     EXPECT_GT(colorAt("slot2", upperLeft).red(), 200);

@@ -32,7 +32,11 @@ Command editFontsCommand(const QString &caption, const QString &tip)
 
 Command previewCommand(const QString &caption, const QString &tip)
 {
-    return {"preview", caption, tip, "picturesetes.gif"};
+    return {.objectName = "preview",
+            .caption = caption,
+            .tip = tip,
+            .picture = "picturesetes.gif",
+            .printsProject = true};
 }
 
 Command orderCommand(const QString &caption, const QString &tip)
@@ -41,7 +45,8 @@ Command orderCommand(const QString &caption, const QString &tip)
             .caption = caption,
             .tip = tip,
             .picture = "shoppingcart.bmp",
-            .isPrimary = true};
+            .isPrimary = true,
+            .printsProject = true};
 }
 
 QPushButton *commandButton(const Installation &installation, const Command &command)

@@ -20,6 +20,8 @@ struct Command {
     QString tip;
     QString picture; ///< a file of the stock pictures
     bool isPrimary = false;
+    /// Prints or sends the project, which must not go without a picture that is still being edited.
+    bool printsProject = false;
 };
 
 // The commands that every designer has, each under its own words.

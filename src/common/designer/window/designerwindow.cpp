@@ -215,7 +215,9 @@ ImprintPage *DesignerWindow::addImprintPage(const ImprintPageProfile &profile)
 QPushButton *DesignerWindow::addCommand(const Command &command, const std::function<void()> &action)
 {
     QPushButton *button = commandButton(installation(), command);
-    onAction(button, &QPushButton::clicked, this, [this, action] {
+    onAction(button, &QPushButton::clicked, this, [this, action, holdsProject = command.printsProject] {
+        if (holdsProject && holdsPage())
+            return;
         storeTexts();
         action();
     });
@@ -298,6 +300,7 @@ void DesignerWindow::bringUp(const PageCanvas &canvas)
 }
 
 /// The edit would be lost with its page: the slot that it covers would go, or show another page's picture.
+/// A print or an order would go without it.
 bool DesignerWindow::holdsPage()
 {
     if (!isEditing())

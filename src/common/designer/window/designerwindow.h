@@ -73,7 +73,8 @@ protected:
 
     ImprintPage *addImprintPage(const ImprintPageProfile &profile);
 
-    /// Adds a button to the head. Typed text is stored before `action` runs, which may throw.
+    /// Adds a button to the head. Typed text is stored before `action` runs, which may throw. One that prints
+    /// or sends the project is refused while a picture is being edited, as turning the page is.
     QPushButton *addCommand(const Command &command, const std::function<void()> &action);
 
     /// Stores what was typed and shows the page. While a picture is being edited no page is turned to, not
