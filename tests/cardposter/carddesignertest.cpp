@@ -59,6 +59,31 @@ protected:
         return y - top;
     }
 
+    static QString describe(const QRect &rect)
+    {
+        return QString("%1, %2, %3 x %4")
+            .arg(rect.left())
+            .arg(rect.top())
+            .arg(rect.width())
+            .arg(rect.height());
+    }
+
+    /// Where two pictures of the same size differ.
+    static QRect differingPart(const QImage &first, const QImage &second)
+    {
+        QRect part;
+        for (int y = 0; y < first.height(); ++y) {
+            for (int x = 0; x < first.width(); ++x) {
+                if (first.pixel(x, y) != second.pixel(x, y))
+                    part |= QRect(x, y, 1, 1);
+            }
+        }
+        return part;
+    }
+
+    /// With an accent above a capital, a comma, descenders and figures.
+    static inline const QString accentedTitle = "Égypte, juillet 40!";
+
     /// How much the layout that prints the card enlarges the size of a text.
     double printedScale(const PageLayout &layout, const QString &expression)
     {
@@ -118,7 +143,8 @@ TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
     // The message is small enough never to shrink, and so shows what a point of the face amounts to in print.
     constexpr int messageSize = 8;
     const QString face = "DejaVu Serif";
-    const QList<int> sizes{18, 24, 30};
+    // As large as the narrowest strip above a message panel holds, also with the plate of a title on a photo.
+    const QList<int> sizes{9, 10};
     for (const int size : sizes) {
         installation->themes().add({.name = QString("Size %1").arg(size),
                                     .backgroundColor = Qt::white,
@@ -154,62 +180,50 @@ TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
     }
 }
 
-TEST_F(CardDesignerTest, ATitleThatRunsOntoTheMessagePanelLiesOnAPlateThere)
+TEST_F(CardDesignerTest, ATitlesInkStaysInItsOwnBoxInPrintOnEveryLayoutInEveryTheme)
 {
+    expectInkInsideBoxEverywhere("ccard.headertext", [](const Sheet &page, const LayoutObject &title) {
+        const auto panel = std::ranges::find(page.layout.objects, "MESSAGEBOX", &LayoutObject::comment);
+        ASSERT_NE(panel, page.layout.objects.end());
+        EXPECT_FALSE(panel->box.intersects(title.box)) << "the message panel";
+    });
+}
+
+TEST_F(CardDesignerTest, ATitleTooLargeForItsBoxShrinksOnScreenAsInPrint)
+{
+    // One theme of each lettering, and one whose face is larger still.
     installation->themes().add({.name = "Large",
                                 .backgroundColor = Qt::black,
                                 .messageBoxColor = Qt::white,
                                 .cardTitle = {"DejaVu Serif", 30, TextStyle::Normal, Qt::white}});
-    prepare(0, [](Page &card) { card.texts = {"HELLO", "Hi"}; });
-    chooseTheme(designer(), "Large");
-    const QRect title = placeOf("title");
-    const QRect panel = placeOf("messagePanel");
-    ASSERT_GT(title.bottom(), panel.top());
-
-    // White on white would not show; on the plate, the letters stand out from it.
-    const QImage canvas = control(designer(), "canvas").grab().toImage();
-    const QRect onPanel = QRect(title.left(), panel.top() + 1, title.width(), title.bottom() - panel.top());
-    int dark = 0;
-    for (int y = onPanel.top(); y <= onPanel.bottom(); ++y) {
-        for (int x = onPanel.left(); x <= onPanel.right(); ++x)
-            dark += qGray(canvas.pixel(x, y)) < 200;
-    }
-    EXPECT_GT(dark, onPanel.width());
-    EXPECT_EQ(control<QTextEdit>(designer(), "title").font().pixelSize(), 40);
-}
-
-TEST_F(CardDesignerTest, AMessageKeepsClearOfATitleThatRunsOntoItsPanel)
-{
-    installation->themes().add({.name = "Large",
-                                .backgroundColor = Qt::black,
-                                .messageBoxColor = Qt::white,
-                                .cardTitle = {"DejaVu Serif", 30, TextStyle::Normal, Qt::white},
-                                .cardMessage = {"DejaVu Serif", 12, TextStyle::Normal, Qt::black}});
-    // Messages that would meet the title in panels of which its box takes a third, and half.
-    const struct {
-        QString layout, message;
-    } cases[]{{"B3", "We hope that you can join us in the garden.\nBring a song."},
-              {"D1", "See you on Saturday"}};
-    prepare(0, [](Page &card) { card.texts = {"HELLO", "Hi"}; });
-    chooseTheme(designer(), "Large");
-    for (const auto &[code, text] : cases) {
-        SCOPED_TRACE(qPrintable(code));
+    const QStringList themes{"Simply White", "Tuxedo", "Blue Sky 2", "Birthday Balloons", "Large"};
+    prepare(0, [](Page &card) { card.texts = {accentedTitle, "Hi"}; });
+    for (const QString code : {"A1", "A3", "A6", "C3", "D1", "E3", "F4"}) {
+        const PageLayout &layout = *cardLayouts().find(code);
+        prepareMarkers(0, layout.slots);
         chooseLayout(designer(), code);
-        typeAndLeave("message", text);
-        const auto &title = control<QTextEdit>(designer(), "title");
-        const double margin = title.document()->documentMargin();
-        const QRect titleView = title.viewport()->geometry().translated(title.pos());
-        const double titleFoot = titleView.top() + title.document()->size().height() - margin;
-        ASSERT_GT(titleFoot, placeOf("messagePanel").top());
-        EXPECT_GE(expectReadable("message").top() + margin, titleFoot);
-
-        QRectF hello;
-        QList<QRectF> words;
-        for (const auto &[word, box] : ordered().words(1))
-            word == "HELLO" ? void(hello = box) : words.append(box);
-        ASSERT_FALSE(hello.isEmpty());
-        for (const QRectF &word : std::as_const(words))
-            EXPECT_GE(word.top(), hello.bottom());
+        for (const QString &theme : themes) {
+            SCOPED_TRACE(qPrintable(code + " in " + theme));
+            chooseTheme(designer(), theme);
+            // What the title adds to the page is its ink, and its plate where it has one.
+            QWidget &title = control(designer(), "title");
+            const QImage titled = control(designer(), "canvas").grab().toImage();
+            title.hide();
+            const QImage untitled = control(designer(), "canvas").grab().toImage();
+            title.show();
+            const QRect ink = differingPart(titled, untitled);
+            ASSERT_FALSE(ink.isEmpty());
+            // On screen the lines stand about where they print; all of their ink shows, above the panel.
+            EXPECT_TRUE(placeOf("title").contains(ink)) << qPrintable(describe(ink));
+            EXPECT_LT(ink.bottom(), placeOf("messagePanel").top()) << qPrintable(describe(ink));
+            const QFontMetrics metrics(title.font());
+            if (linesOf(designer(), "title").size() == 1) {
+                EXPECT_GE(ink.height(), metrics.tightBoundingRect(accentedTitle).height() - 1);
+            }
+            QStringList printed = linesInPrint();
+            printed.removeLast(); // the message
+            EXPECT_EQ(linesOf(designer(), "title"), printed);
+        }
     }
 }
 

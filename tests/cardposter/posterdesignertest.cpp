@@ -37,6 +37,11 @@ TEST_F(PosterDesignerTest, EveryLayoutIsStoredArrangedAndPrintedByItsOwnReport)
     }
 }
 
+TEST_F(PosterDesignerTest, TheCaptionsInkStaysInItsOwnBoxInPrintOnEveryLayoutInEveryTheme)
+{
+    expectInkInsideBoxEverywhere("pposter.headertext");
+}
+
 TEST_F(PosterDesignerTest, TheCaptionIsOneLineBelowTheSheetAndATextOnIt)
 {
     const QString longLine = ' ' + QString(130, 'x');

@@ -37,7 +37,8 @@ void PrintTo(const TextBox &box, std::ostream *stream)
 
 // clang-format off
 const TextBox multiLineBoxes[]{
-    {"CardTitle", ProductId::Card, OrderKind::Card, opened<CardDesigner>, {}, "title", Page::caption, true},
+    // The layout whose title has most room above the message: a title keeps clear of the message panel.
+    {"CardTitle", ProductId::Card, OrderKind::Card, opened<CardDesigner>, {}, "title", Page::caption, true, "E6"},
     {"CardMessage", ProductId::Card, OrderKind::Card, opened<CardDesigner>, {}, "message", Page::message, true},
     {"BookCaption", ProductId::Book, OrderKind::Book, opened<BookDesigner>, "2", "caption1", Page::caption, true},
     {"PosterText", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, "caption", Page::caption, true,

@@ -9,6 +9,7 @@
 #include "platform/report/sheet.h"
 #include "printing/pages.h"
 #include "support/driving/designertest.h"
+#include "support/driving/printedtext.h"
 #include "support/pdf.h"
 
 #include <QApplication>
@@ -161,6 +162,30 @@ TEST_F(BookDesignerTest, CaptionsBreakTheirLinesInPrintAsOnScreen)
         const QString file = installation->resolve("..\\pdf\\page.pdf");
         writePdf(file, {runLayout(*installation, previewPlan(*installation, ProductId::Book, "Family", 1))});
         EXPECT_EQ(Pdf(file).lines(1).replaceInStrings(" ", ""), linesOf(right(), "caption1"));
+    }
+}
+
+TEST_F(BookDesignerTest, EveryCaptionsInkStaysInItsOwnBoxInPrintOnEveryLayoutInEveryTheme)
+{
+    for (const PageLayout &layout : bookLayouts().all()) {
+        prepare(1, [&](Page &page) {
+            page.layout = layout.code;
+            for (qsizetype slot = 0; slot < layout.slots.size(); ++slot)
+                page.pictures[slot] = plainPicture(Qt::darkGray, layout.slots[slot].size());
+            page.texts.fill("Égypte, juillet 40!");
+        });
+        for (const Theme &theme : installation->themes().all()) {
+            SCOPED_TRACE(qPrintable(layout.code + " in " + theme.name));
+            prepare(1, [&](Page &page) { page.theme = theme.name; });
+            const Sheet sheet =
+                runLayout(*installation, previewPlan(*installation, ProductId::Book, "Family", 1));
+            for (qsizetype box = 0; box < layout.captions.size(); ++box) {
+                const auto caption = std::ranges::find(
+                    sheet.layout.objects, QString("cbook.caption%1").arg(box + 1), &LayoutObject::expr);
+                ASSERT_NE(caption, sheet.layout.objects.end());
+                EXPECT_TRUE(printedOutsideBox(sheet, *caption).isNull()) << box + 1;
+            }
+        }
     }
 }
 

@@ -26,26 +26,6 @@ QRect PageLayout::textArea(qsizetype caption) const
     return area - textMargins;
 }
 
-int PageLayout::textReach(qsizetype caption) const
-{
-    const QRect box = printableCaptions.value(caption, captions.at(caption)) - textMargins;
-    const bool isAbovePanel = !messagePanel.isNull() && box.top() < messagePanel.top();
-    return isAbovePanel ? std::max(0, box.bottom() - textArea(caption).bottom()) : 0;
-}
-
-std::optional<int> PageLayout::textClearance(qsizetype caption) const
-{
-    // The plate of the earlier text takes a little room below its lines.
-    constexpr int gap = 2 * textMargins.bottom();
-    const QRect area = textArea(caption);
-    for (qsizetype earlier = 0; earlier < caption; ++earlier) {
-        const QRect before = textArea(earlier);
-        if (textReach(earlier) > 0 && before.left() <= area.right() && area.left() <= before.right())
-            return before.top() - area.top() + gap;
-    }
-    return std::nullopt;
-}
-
 const QRect *PageLayout::slotAbove(const QRect &caption) const
 {
     constexpr int reach = 25;

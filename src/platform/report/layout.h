@@ -40,7 +40,7 @@ struct LayoutObject {
 
     QString comment;
 
-    /// A text wraps, then shrinks until it fits its box. A blank face is Arial, size 0 is 10 points.
+    /// A text wraps, then shrinks until its ink fits its box. A blank face is Arial, size 0 is 10 points.
     QString fontface;
     double fontsize = 0;
     int fontstyle = 0;    ///< 0 normal, 1 bold, 2 italic, 3 bold italic

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTextFrame>
 #include <QtMath>
 
 #include <limits>
@@ -230,9 +231,32 @@ void CaptionBox::fitText()
     // A text that is too tall for its area starts at the area's top, as in print, and runs into the reach.
     const int overflow = std::clamp(fit.size.height() - area.height(), 0, m_reach);
     m_runsIntoReach = overflow > 0;
-    setViewportMargins(view + beside + QMargins(0, lift, 0, lift - overflow));
+    const QMargins margins = view + beside + QMargins(0, lift, 0, lift - overflow);
+    // The view clips, so it takes in the letters that reach past the lines, as far as the box allows, and the
+    // text stays where it is.
+    const QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();
+    const QMargins inkRoom(std::min(beyond.left(), margins.left()), std::min(beyond.top(), margins.top()),
+                           std::min(beyond.right(), margins.right()),
+                           std::min(beyond.bottom(), margins.bottom()));
+    setViewportMargins(margins - inkRoom);
+    setFrameMargins(inkRoom + textMargin);
     m_printedFoot = fit.printedFoot;
     Q_EMIT fitted();
+}
+
+void CaptionBox::setFrameMargins(const QMargins &margins)
+{
+    QTextFrame *root = document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const QMargins current(qRound(format.leftMargin()), qRound(format.topMargin()),
+                           qRound(format.rightMargin()), qRound(format.bottomMargin()));
+    if (current == margins)
+        return; // a new format is a change of the text, which fits it again
+    format.setLeftMargin(margins.left());
+    format.setTopMargin(margins.top());
+    format.setRightMargin(margins.right());
+    format.setBottomMargin(margins.bottom());
+    root->setFrameFormat(format);
 }
 
 TextFit CaptionBox::fitInto(QSize area) const

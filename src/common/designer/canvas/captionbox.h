@@ -90,6 +90,9 @@ private:
     void display(const QString &text);
     void restyle();
     void fitText();
+    /// The room between the view's sides and the text: the document's margin, and more for letters that reach
+    /// past the lines.
+    void setFrameMargins(const QMargins &margins);
     TextFit fitInto(QSize area) const;
     QColor inkColor() const;
     qsizetype room() const;

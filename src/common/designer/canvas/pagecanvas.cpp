@@ -160,8 +160,7 @@ void PageCanvas::arrange(const PageLayout &layout)
     m_shownSlots = m_slots.first(layout.slots.size());
     m_messagePanel->setGeometry(layout.messagePanel);
     for (qsizetype index = 0; index < layout.captions.size(); ++index)
-        m_captions[index]->setTextArea(layout.textArea(index), layout.textReach(index),
-                                       layout.textClearance(index));
+        m_captions[index]->setTextArea(layout.textArea(index));
 
     QRegion above; // the captions, and whatever the product has put on the page
     for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

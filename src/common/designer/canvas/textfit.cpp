@@ -43,6 +43,18 @@ double widestOf(const QStringList &lines, const QFontMetricsF &metrics)
     return widest;
 }
 
+/// How far the ink of a printed text reaches past its lines, in pixels of `pixelsPerUnit`.
+QMargins inkBeyond(const FittedText &printed, double pixelsPerUnit)
+{
+    const QRectF lines = printed.bounds();
+    const QRectF ink = printed.inkBounds();
+    if (ink.isEmpty())
+        return {};
+    const auto pixels = [&](double units) { return std::max(0, qCeil(units * pixelsPerUnit)); };
+    return {pixels(lines.left() - ink.left()), pixels(lines.top() - ink.top()),
+            pixels(ink.right() - lines.right()), pixels(ink.bottom() - lines.bottom())};
+}
+
 } // namespace
 
 QString printableText(const QString &text, const TextStyle &style)
@@ -104,7 +116,7 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     std::optional<double> foot;
     if (printed.runsBelowBox())
         foot = printed.bounds().bottom() / unitsPerPixel;
-    return {font, needed(font).boundedTo(room), foot};
+    return {font, needed(font).boundedTo(room), foot, inkBeyond(printed, font.pixelSize() / printed.size())};
 }
 
 } // namespace tovalin

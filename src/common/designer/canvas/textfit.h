@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QSize>
 
 #include <optional>
@@ -15,6 +16,8 @@ struct TextFit {
     QSize size; ///< the width at which its lines wrap, and the height that they take
     /// For a text that runs below its area: how far below the area's top its printed lines reach, in pixels.
     std::optional<double> printedFoot;
+    /// How far the letters reach past the lines, as accents above a capital do, in whole pixels.
+    QMargins inkBeyond;
 };
 
 /// The text without the characters that its print in the style leaves out, which the screen leaves out too.

@@ -4,6 +4,7 @@
 #include "platform/report/layout.h"
 #include "platform/report/painting/placement.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -140,7 +141,10 @@ bool FittedText::breakLines(double size)
         }
         paragraph.endLayout();
     }
-    return fits;
+    if (!fits)
+        return false;
+    const QRectF ink = inkBounds();
+    return ink.isEmpty() || m_room.contains(ink);
 }
 
 QRectF FittedText::bounds() const
@@ -154,6 +158,22 @@ QRectF FittedText::bounds() const
     if (m_room != m_box && place.top() < m_box.top())
         place.moveTop(m_box.top());
     return place;
+}
+
+QRectF FittedText::inkBounds() const
+{
+    // The faces' boxes of the glyphs are whole pixels of the large setting size, so they hold all the ink.
+    QRectF ink;
+    for (const QTextLayout &paragraph : m_paragraphs) {
+        for (const QGlyphRun &run : paragraph.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype glyph = 0; glyph < glyphs.size(); ++glyph)
+                ink |= run.rawFont().boundingRect(glyphs[glyph]).translated(positions[glyph]);
+        }
+    }
+    const QPointF origin(m_box.left(), bounds().top());
+    return {origin + ink.topLeft() * m_scale, ink.size() * m_scale};
 }
 
 bool FittedText::runsBelowBox() const

@@ -9,9 +9,9 @@ namespace tovalin {
 
 struct LayoutObject;
 
-/// A text wrapped, and then shrunk, to fit its box, or its box and the style's reach below it. A character
-/// that no installed face has is left out. Each line that the text begins takes its direction from its own
-/// first strong character, as it does in a text box on the screen.
+/// A text wrapped, and then shrunk, until its lines and all of its ink fit its box, or its box and the
+/// style's reach below it. A character that no installed face has is left out. Each line that the text
+/// begins takes its direction from its own first strong character, as it does in a text box on the screen.
 ///
 /// It is always set at one large pixel size, unhinted, and scaled by the painter. So its lines break and
 /// measure the same on every screen, printer and PDF page.
@@ -37,6 +37,10 @@ public:
 
     /// The part of the box that the lines take up. A text that is too tall for the box starts at its top.
     QRectF bounds() const;
+
+    /// What the letters cover, accents, descenders and overhangs included. It lies inside the box, or the box
+    /// and its reach, just as the lines do.
+    QRectF inkBounds() const;
 
     /// Whether the text takes some of the reach below its box.
     bool runsBelowBox() const;
