@@ -195,6 +195,9 @@ TEST_F(Pages, CdCaseMonthsHaveCellsOnTheFrontAndLinesOnTheBack)
     EXPECT_EQ(text(back, "pickedmonth") + text(back, "startyear"), "January2028");
     EXPECT_EQ(installation->dayCells().get("Trip").cells[0], "5 Skiing ");
     EXPECT_EQ(installation->dayCells().get("Trip 2").cells[0], "");
+    // Both sides of a month preview on the order's paper.
+    EXPECT_EQ(back.paper, plans[7].paper);
+    EXPECT_EQ(preview(1).paper, plans[6].paper);
 }
 
 TEST_F(Pages, TheLayoutCodeTurnsThePaper)
@@ -206,8 +209,9 @@ TEST_F(Pages, TheLayoutCodeTurnsThePaper)
         QSizeF preview;
         QSizeF order;
     } cases[] = {
-        {OrderKind::Card, "D3", "card30", {70800, 54000}, {70500, 50500}},
-        {OrderKind::Card, "E1", "card31", {50500, 70800}, {50500, 70500}},
+        // A card's preview shows it on the order's paper.
+        {OrderKind::Card, "D3", "card30", {70500, 50500}, {70500, 50500}},
+        {OrderKind::Card, "E1", "card31", {50500, 70500}, {50500, 70500}},
         {OrderKind::Poster, "A7", "poster7", {120000, 180000}, {119000, 179000}},
         {OrderKind::Poster, "A8", "poster8", {180000, 120000}, {179000, 119000}},
     };
