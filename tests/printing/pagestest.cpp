@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/report/pageimage.h"
+#include "platform/report/painting/pictureframe.h"
 #include "support/installation/testinstallation.h"
 #include "support/matchers.h"
 #include "support/scripteddesktop.h"
@@ -222,6 +223,43 @@ TEST_F(Pages, TheLayoutCodeTurnsThePaper)
         EXPECT_EQ(preview().layout, item.layout);
         EXPECT_EQ(preview().paper, item.preview) << item.layout;
         EXPECT_EQ(order(item.kind).first().paper, item.order) << item.layout;
+    }
+}
+
+TEST_F(Pages, ACardAndEachPageOfACdCasePreviewTheirPhotosCutAsTheOrderCutsThem)
+{
+    constexpr int november = 11;
+    const struct {
+        OrderKind kind;
+        int page;
+        QString code;
+        int placeInOrder;
+    } cases[] = {
+        {OrderKind::Card, 0, "A6", 0},
+        {OrderKind::Card, 0, "E3", 0},
+        {OrderKind::CdCase, Page::frontCoverNumber, "A5", 0},
+        {OrderKind::CdCase, november, "A3", 2},
+    };
+    const QSizeF photo(1200, 900);
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.code.toStdString());
+        removeProjectRows(*installation, "Trip");
+        start(Product::of(item.kind).id);
+        change(item.page, [&](Page &page) { page.layout = item.code; });
+        const Sheet previewed = runLayout(*installation, preview(item.page));
+        const Sheet ordered = runLayout(*installation, order(item.kind).at(item.placeInOrder));
+        int photos = 0;
+        for (const LayoutObject &object : previewed.layout.objects) {
+            if (object.objtype != ObjectType::Picture || !object.expr.contains("it_img"))
+                continue;
+            const auto inOrder = std::ranges::find(ordered.layout.objects, object.expr, &LayoutObject::expr);
+            ASSERT_NE(inOrder, ordered.layout.objects.end()) << object.expr.toStdString();
+            EXPECT_EQ(pictureFrame(previewed, object).printedPart(photo),
+                      pictureFrame(ordered, *inOrder).printedPart(photo))
+                << object.expr.toStdString();
+            ++photos;
+        }
+        EXPECT_GT(photos, 0);
     }
 }
 
