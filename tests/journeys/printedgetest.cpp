@@ -208,6 +208,33 @@ QRectF printedShare(const Sheet &sheet, const QString &file)
                     (printed.bottom() - whole.top()) / whole.height())};
 }
 
+/// The part of `area` that `share` gives in shares of its width and height.
+QRectF partOf(const QRectF &area, const QRectF &share)
+{
+    return {area.left() + share.left() * area.width(), area.top() + share.top() * area.height(),
+            share.width() * area.width(), share.height() * area.height()};
+}
+
+/// Whether what was `seen` on screen is what prints there, within two pixels of the screen.
+testing::AssertionResult agrees(const char *seenAs, const QRectF &seen, const QRectF &printed)
+{
+    constexpr double tolerance = 2;
+    const double off =
+        std::max({std::abs(seen.left() - printed.left()), std::abs(seen.top() - printed.top()),
+                  std::abs(seen.right() - printed.right()), std::abs(seen.bottom() - printed.bottom())});
+    if (off <= tolerance)
+        return testing::AssertionSuccess();
+    const auto corners = [](const QRectF &rect) {
+        return QString("%1,%2 to %3,%4")
+            .arg(rect.left())
+            .arg(rect.top())
+            .arg(rect.right())
+            .arg(rect.bottom());
+    };
+    return testing::AssertionFailure()
+           << seenAs << ' ' << qPrintable(corners(seen)) << ", printed " << qPrintable(corners(printed));
+}
+
 /// Where the printed page stands on the designer's page: its paper as large as the page's shape allows,
 /// about the page's middle. A full-bleed photo's print edge runs along it.
 QRectF printedPageOnScreen(QSize page, QSizeF paper)
@@ -227,26 +254,10 @@ enum class Agreement {
 testing::AssertionResult standsWherePrinted(const QRectF &seen, const QRectF &onPaper,
                                             const QRectF &printedPage, Agreement agreement = Agreement::Box)
 {
-    constexpr double tolerance = 2;
-    QRectF expected(printedPage.left() + onPaper.left() * printedPage.width(),
-                    printedPage.top() + onPaper.top() * printedPage.height(),
-                    onPaper.width() * printedPage.width(), onPaper.height() * printedPage.height());
+    QRectF expected = partOf(printedPage, onPaper);
     if (agreement == Agreement::Middle)
         expected = QRectF(expected.center() - QPointF(seen.width(), seen.height()) / 2, seen.size());
-    const double off =
-        std::max({std::abs(seen.left() - expected.left()), std::abs(seen.top() - expected.top()),
-                  std::abs(seen.right() - expected.right()), std::abs(seen.bottom() - expected.bottom())});
-    if (off <= tolerance)
-        return testing::AssertionSuccess();
-    const auto corners = [](const QRectF &rect) {
-        return QString("%1,%2 to %3,%4")
-            .arg(rect.left())
-            .arg(rect.top())
-            .arg(rect.right())
-            .arg(rect.bottom());
-    };
-    return testing::AssertionFailure() << "shown " << qPrintable(corners(seen)) << ", printed "
-                                       << qPrintable(corners(expected)) << ", off by " << off;
+    return agrees("shown", seen, expected);
 }
 
 /// Where the sheet prints the object, as shares of its paper.
@@ -285,28 +296,9 @@ QRectF printedField(const Sheet &sheet, const QString &expression)
 /// share.
 testing::AssertionResult showsPrintedPart(const QRect &undimmedPart, const QRectF &drawn, const QRectF &share)
 {
-    constexpr double tolerance = 2;
     if (share.isEmpty())
         return testing::AssertionFailure() << "nothing of the picture prints";
-    const QRectF printed(drawn.left() + share.left() * drawn.width(),
-                         drawn.top() + share.top() * drawn.height(), share.width() * drawn.width(),
-                         share.height() * drawn.height());
-    const QRectF expected = printed & drawn;
-    const QRectF seen = QRectF(undimmedPart);
-    const double off =
-        std::max({std::abs(seen.left() - expected.left()), std::abs(seen.top() - expected.top()),
-                  std::abs(seen.right() - expected.right()), std::abs(seen.bottom() - expected.bottom())});
-    if (off <= tolerance)
-        return testing::AssertionSuccess();
-    const auto corners = [](const QRectF &rect) {
-        return QString("%1,%2 to %3,%4")
-            .arg(rect.left())
-            .arg(rect.top())
-            .arg(rect.right())
-            .arg(rect.bottom());
-    };
-    return testing::AssertionFailure()
-           << "undimmed " << qPrintable(corners(seen)) << ", printed " << qPrintable(corners(expected));
+    return agrees("undimmed", QRectF(undimmedPart), partOf(drawn, share) & drawn);
 }
 
 class PrintEdges : public WindowTest, public testing::WithParamInterface<Designer>
