@@ -32,7 +32,7 @@ DesignerProfile annualProfile()
                         .pictureSize = {98, 98}},
             .themes = {.opensWithThemesCategory = true},
             .pictures = {.browser = {.browseCaption = "Browse Images"}},
-            .printedFrames = printedFrames};
+            .printedPage = printedPage};
 }
 
 /// This designer has no controls for the ticks: the page prints with those that another designer left.

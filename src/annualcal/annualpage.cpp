@@ -27,7 +27,7 @@ SampleMonthProfile fortnight()
 } // namespace
 
 AnnualPage::AnnualPage(const Installation &installation, QWidget *parent)
-    : PageCanvas(installation, {annualLayouts(), {calendarCaption()}, footHeight}, parent)
+    : PageCanvas(installation, {annualLayouts(), {calendarCaption()}, footHeight, false}, parent)
 {
     auto *foot = new QHBoxLayout(this);
     foot->setContentsMargins(gap, height() - footHeight, gap, gap);

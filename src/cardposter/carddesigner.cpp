@@ -33,7 +33,7 @@ SheetProfile cardProfile()
                          .layouts = {.groups = {{.layouts = cardLayouts().inChooserOrder()}},
                                      .pictureSize = {64, 58}},
                          .themes = {.colorColumns = 2},
-                         .printedFrames = printedFrames},
+                         .printedPage = printedPage},
             .canvas = {cardLayouts(), {title, message}},
             .orderKind = OrderKind::Card,
             .previewTip = "Preview Card",

@@ -45,7 +45,7 @@ SheetProfile posterProfile()
                          .layouts = layouts(),
                          .themes = {.heading = {}, .addCaption = "Add"},
                          .pictures = {.panel = {.zoom = {.fineZoomInActsOnPress = true}}},
-                         .printedFrames = printedFrames},
+                         .printedPage = printedPage},
             .canvas = {posterLayouts(), {captionLine()}},
             .orderKind = OrderKind::Poster,
             .previewTip = "Preview Poster",

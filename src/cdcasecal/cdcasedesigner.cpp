@@ -39,7 +39,7 @@ DesignerProfile cdCaseProfile()
             .pictures = {.browser = {.listings = BrowserProfile::Listings::UnusedOrAll},
                          .drop = {.recordsSources = true},
                          .panel = {.turnsHideZoomOut = true}},
-            .printedFrames = printedFrames};
+            .printedPage = printedPage};
 }
 
 } // namespace

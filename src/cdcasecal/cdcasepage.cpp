@@ -1,6 +1,7 @@
 #include "cdcasecal/cdcasepage.h"
 
 #include "common/data/rows/page.h"
+#include "common/designer/canvas/pictureslot.h"
 #include "common/designer/canvas/samplemonth.h"
 #include "common/layouts/pagelayout.h"
 
@@ -57,10 +58,14 @@ void CdCasePage::display(const Page &page, Theme theme)
     if (isCover)
         return;
 
+    // It stands where the order prints the month.
+    const QRect place = printedMonth().value_or(monthPlace);
+    m_month->setGeometry(place);
     m_month->setHeading(englishMonthName(page.number));
     m_month->setTheme(theme);
-    m_month->setOnPhoto(
-        std::ranges::any_of(layout.slots, [](const QRect &slot) { return slot.contains(monthPlace); }));
+    m_month->setOnPhoto(std::ranges::any_of(findChildren<PictureSlot *>(), [&](const PictureSlot *slot) {
+        return !slot->isHidden() && slot->geometry().contains(place);
+    }));
 }
 
 } // namespace tovalin

@@ -55,7 +55,7 @@ DesignerProfile bookProfile()
             .layouts = {.groups = {{.layouts = bookLayouts().inChooserOrder()}}, .pictureSize = {58, 45}},
             .themes = themes(),
             .pictures = pictures(),
-            .printedFrames = printedFrames};
+            .printedPage = printedPage};
 }
 
 } // namespace tovalin

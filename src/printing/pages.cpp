@@ -1,9 +1,12 @@
 #include "printing/pages.h"
 
 #include "common/data/installation.h"
+#include "platform/core/error.h"
+#include "platform/report/expression.h"
 #include "printing/products/productpages.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace tovalin {
 
@@ -28,14 +31,34 @@ const ProductPages &pagesOf(ProductId product)
     Q_UNREACHABLE();
 }
 
-/// The expression by which a layout prints the picture of slot `index`, counted from 0: its field as
+/// The expression by which a layout prints the value that `field` picks out of a row: its field as
 /// `table.field`, found in the table's own description of its fields.
-QString pictureExpression(const Schema<Page> &schema, qsizetype index)
+QString fieldExpression(const Schema<Page> &schema, const std::function<QString &(Page &)> &field)
 {
-    const QString marker = QStringLiteral("\x01slot");
+    const QString marker = QStringLiteral("\x01field");
     Page page;
-    page.pictures.at(index) = marker;
+    field(page) = marker;
     return QString(schema.table) + u'.' + schema.values(page).key(marker);
+}
+
+/// Whether an object's condition holds on the sheet. One that reads what only a whole page plan has does not.
+bool holds(const Sheet &sheet, const QString &condition)
+{
+    try {
+        return condition.isEmpty() || Expression(condition).isTrue(sheet.values);
+    } catch (const Error &) {
+        return false;
+    }
+}
+
+/// The first object of this type that shows `expression` and whose condition holds on the sheet, else null.
+const LayoutObject *printedObject(const Sheet &sheet, ObjectType type, const QString &expression)
+{
+    const auto found = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
+        return object.objtype == type && object.expr.trimmed().compare(expression, Qt::CaseInsensitive) == 0
+               && holds(sheet, object.printwhen);
+    });
+    return found == sheet.layout.objects.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -52,27 +75,48 @@ PagePlan previewPlan(Installation &installation, ProductId product, const QStrin
     return plan;
 }
 
-QList<std::optional<PictureFrame>> printedFrames(Installation &installation, ProductId product,
-                                                 const Page &page)
+PrintedPage printedPage(Installation &installation, ProductId product, const Page &page)
 {
     const Product &described = Product::of(product);
     const Planner planner(installation, described, page.project, Output::Order);
     const auto [layout, paper] = pagesOf(product).design(planner, page);
-    // Restyling gives objects colours and faces, never other boxes, so the stored layout has the print's
-    // boxes.
-    const Sheet sheet{readLayout(installation.resolve(layoutFileName(layout))), {}, paper};
+    // Restyling gives objects colours and faces, never other boxes, so the stored layout, filled from the row
+    // but not restyled, has the print's boxes.
+    Sheet sheet = runLayout(installation, planner.showing(page, layout, paper));
+    // A calendar's layout tells its cover from its months by the page's number.
+    sheet.values.set("pickedmonthnumber", page.number);
 
-    QList<std::optional<PictureFrame>> frames;
+    PrintedPage printed{.paper = paperOf(sheet)};
     for (qsizetype index = 0; index < qsizetype(page.pictures.size()); ++index) {
-        const QString expression = pictureExpression(described.schema, index);
-        const auto found = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
-            return object.objtype == ObjectType::Picture
-                   && object.expr.trimmed().compare(expression, Qt::CaseInsensitive) == 0;
-        });
-        frames.append(found == sheet.layout.objects.end() ? std::nullopt
-                                                          : std::optional(pictureFrame(sheet, *found)));
+        const QString expression = fieldExpression(
+            described.schema, [index](Page &row) -> QString & { return row.pictures.at(index); });
+        const LayoutObject *picture = printedObject(sheet, ObjectType::Picture, expression);
+        printed.pictures.append(picture ? std::optional(pictureFrame(sheet, *picture)) : std::nullopt);
     }
-    return frames;
+    for (qsizetype index = 0; index < qsizetype(page.texts.size()); ++index) {
+        const QString expression = fieldExpression(
+            described.schema, [index](Page &row) -> QString & { return row.texts.at(index); });
+        // A text that the row does not hold has no field.
+        const LayoutObject *text =
+            expression.endsWith(u'.') ? nullptr : printedObject(sheet, ObjectType::Field, expression);
+        printed.texts.append(text ? std::optional(reachingEdges(sheet, printed.paper, text->box))
+                                  : std::nullopt);
+    }
+    for (const LayoutObject &object : sheet.layout.objects) {
+        // The month's heading, and the cells of its days, which the print job fills.
+        const QString expression = object.expr.trimmed();
+        if (object.objtype == ObjectType::Field
+            && (expression == monthAndYearExpression || expression.startsWith(QLatin1String("sday")))
+            && holds(sheet, object.printwhen)) {
+            printed.month =
+                printed.month.value_or(QRectF()) | reachingEdges(sheet, printed.paper, object.box);
+        }
+    }
+    const auto panel =
+        std::ranges::find(sheet.layout.objects, QStringLiteral("MESSAGEBOX"), &LayoutObject::comment);
+    if (panel != sheet.layout.objects.end())
+        printed.messagePanel = reachingEdges(sheet, printed.paper, panel->box);
+    return printed;
 }
 
 QList<PagePlan> orderPages(Installation &installation, OrderKind kind, const QString &project)

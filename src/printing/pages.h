@@ -23,11 +23,10 @@ PagePlan previewPlan(Installation &installation, ProductId product, const QStrin
 /// The directory, the page of text or the three columns, as their editors preview them: for no project.
 PagePlan sharedBackCoverPlan(Installation &installation, BackCover kind);
 
-/// Where the order file prints the pictures of a page as it stands in its row, or as a designer shows it:
-/// slot N's frame is element N - 1, and a slot of which no picture prints has none. Reads the page's layout
-/// file, and throws an Error that names it, or the page, if the page cannot be printed.
-QList<std::optional<PictureFrame>> printedFrames(Installation &installation, ProductId product,
-                                                 const Page &page);
+/// Where the order file prints the parts of a page as it stands in its row, or as a designer shows it. Reads
+/// the page's layout file and row, and throws an Error that names it, or the page, if the page cannot be
+/// printed.
+PrintedPage printedPage(Installation &installation, ProductId product, const Page &page);
 
 /// The pages of the order file, in order.
 QList<PagePlan> orderPages(Installation &installation, OrderKind kind, const QString &project);

@@ -11,11 +11,8 @@ inline constexpr QSizeF wall{112900, 87900};
 inline constexpr QSizeF letter{110000, 85000};
 inline constexpr QSizeF annual{110000, 170000};
 
-inline constexpr QSizeF cdCasePreview{46400, 56400};
 inline constexpr QSizeF cdCaseOrder{47870, 55370};
 
-inline constexpr QSizeF landscapeCardPreview{70800, 54000};
-inline constexpr QSizeF portraitCardPreview{50500, 70800};
 inline constexpr QSizeF landscapeCardOrder{70500, 50500};
 
 inline constexpr QSizeF landscapePosterPreview{180000, 120000};

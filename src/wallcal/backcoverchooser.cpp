@@ -176,7 +176,8 @@ void BackCoverChooser::showPrintEdges(const Page &page)
         Page printed = page;
         printed.setBackCover(kind);
         try {
-            slot->setPrintFrame(printedFrames(m_session.installation(), ProductId::Wall, printed).front());
+            slot->setPrintFrame(
+                printedPage(m_session.installation(), ProductId::Wall, printed).pictures.front());
         } catch (const Error &) {
             // Without its layout file the back cover cannot print at all, which its preview and its order
             // say.

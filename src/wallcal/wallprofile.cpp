@@ -47,7 +47,7 @@ DesignerProfile wallProfile()
             .pictures = pictures(),
             .sizeNotification = {"Images must be resized in order to fit correctly within this layout:    ",
                                  "Please click on an image to edit."},
-            .printedFrames = printedFrames};
+            .printedPage = printedPage};
 }
 
 } // namespace tovalin

@@ -65,7 +65,7 @@ TEST_F(AnnualDesigning, EveryLayoutPrintsAsItIsShownWithItsCaptionStyleAndEventD
         SCOPED_TRACE(code);
         prepareMarkers(0, slots);
         chooseLayout(designer(), code);
-        EXPECT_EQ(slotRects(designer()), slots);
+        EXPECT_EQ(slotFrames(designer()), sizesOf(slots));
 
         // The order comes first, so that it cannot live on the style that a preview left in the layout.
         for (const Sheet &sheet : {ordered(), previewed()}) {

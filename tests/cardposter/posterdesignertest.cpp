@@ -24,8 +24,8 @@ TEST_F(PosterDesignerTest, EveryLayoutIsStoredArrangedAndPrintedByItsOwnReport)
         SCOPED_TRACE(layout.code);
         chooseLayout(designer(), layout.code);
         EXPECT_EQ(page().layout, layout.code);
-        EXPECT_EQ(slotRects(designer()), layout.slots);
-        EXPECT_EQ(placeOf("caption"), layout.captions.first());
+        EXPECT_EQ(slotFrames(designer()), sizesOf(layout.slots));
+        EXPECT_EQ(placeOf("caption").size(), layout.captions.first().size());
         EXPECT_EQ(isShown("bleedNote"), layout.fullBleed);
         EXPECT_TRUE(fitsSmallScreen(designer()));
         screenshot(designer(), "poster-" + layout.code);

@@ -51,7 +51,7 @@ TEST_F(CdCaseDesigning, EveryLayoutPrintsAsItIsShownOnTheCoverAndInAMonth)
             SCOPED_TRACE(place.tab + ' ' + code);
             prepareMarkers(place.number, slots);
             chooseLayout(designer(), code);
-            EXPECT_EQ(slotRects(designer()), slots);
+            EXPECT_EQ(slotFrames(designer()), sizesOf(slots));
             EXPECT_EQ(isShown("bleedNote"), code != "A2" && code != "A6");
             for (const Sheet &sheet : {ordered(place.positionInOrder), previewed(place.previewButton)})
                 EXPECT_TRUE(showsArrangement(renderPage(sheet, {400, 500}), slots, 399));

@@ -2,10 +2,13 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
+#include "common/designer/canvas/pagecanvas.h"
+#include "common/designer/canvas/pictureslot.h"
 #include "common/layouts/pagelayout.h"
 #include "photobook/bookdesigner.h"
 #include "platform/report/expression.h"
 #include "platform/report/pageimage.h"
+#include "platform/report/painting/pictureframe.h"
 #include "printing/pages.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
@@ -33,26 +36,40 @@ struct Designer {
     QString cut, other;
     int slot = 1;
     int orderPage = 0; ///< the page's place in the order file
+    /// The fields that print the page's texts, in the order of the caption boxes.
+    QStringList texts;
+    /// The designer's page stands for the whole paper, not for a part of it only.
+    bool isWholePaper = true;
+    /// The page shows a month, where the order prints its heading and day grid.
+    bool hasMonth = false;
 };
+
+QStringList bookCaptions()
+{
+    QStringList fields;
+    for (int number = 1; number <= 9; ++number)
+        fields << QString("cbook.caption%1").arg(number);
+    return fields;
+}
 
 constexpr int september = 9;
 
 // clang-format off
 const Designer designers[]{
     {"Wall", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, wallLayouts(),
-     Page::frontCoverNumber, "Cov", {}, "A2", "A3"},
+     Page::frontCoverNumber, "Cov", {}, "A2", "A3", 1, 0, {"cwallimages.wl_caption"}},
     {"Annual", ProductId::Annual, OrderKind::Annual, opened<AnnualDesigner>, annualLayouts(),
-     0, {}, {}, "A2", "A3"},
+     0, {}, {}, "A2", "A3", 1, 0, {"cannualimages.it_caption"}, false},
     {"CdCase", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, cdCaseLayouts(),
-     Page::frontCoverNumber, "Cov", {}, "A5", "A1"},
+     Page::frontCoverNumber, "Cov", {}, "A5", "A1", 1, 0, {"ccdcaseimages.it_caption"}},
     {"CdCaseMonth", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, cdCaseLayouts(),
-     september, "Sep", {}, "A5", "A1", 1, 2},
+     september, "Sep", {}, "A5", "A1", 1, 2, {"ccdcaseimages.it_caption"}, true, true},
     {"Card", ProductId::Card, OrderKind::Card, opened<CardDesigner>, cardLayouts(),
-     0, {}, {}, "E3", "A6"},
+     0, {}, {}, "E3", "A6", 1, 0, {"ccard.headertext", "ccard.messagetex"}},
     {"Poster", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, posterLayouts(),
-     0, {}, {}, "A1", "A2"},
+     0, {}, {}, "A1", "A2", 1, 0, {"pposter.headertext"}},
     {"Book", ProductId::Book, OrderKind::Book, opened<BookDesigner>, bookLayouts(),
-     1, "Cov", "rightPage", "D5", "D1", 3},
+     1, "Cov", "rightPage", "D5", "D1", 3, 0, bookCaptions()},
 };
 // clang-format on
 
@@ -100,6 +117,12 @@ QRect undimmed(const QImage &image)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+/// Where a slot shows the whole of its picture, in its own coordinates.
+QRectF pictureArea(const QWidget &slot)
+{
+    return QRectF(dynamic_cast<const PictureSlot &>(slot).pictureArea());
+}
+
 QImage grabbed(QWidget &widget)
 {
     settle();
@@ -134,9 +157,9 @@ QRectF rampsAt(const QImage &image, const QRect &area)
             QPointF(lineAt(across, area.right() + 1), lineAt(down, area.bottom() + 1))};
 }
 
-/// The part of the picture of `file` that the sheet prints, as shares of the picture's width and height: the
-/// page is painted with that picture alone on black, and its ramps are read at the edges of what printed.
-QRectF printedShare(const Sheet &sheet, const QString &file)
+/// Where the sheet prints the picture of `file`, as shares of its paper, and the page painted with that
+/// picture alone on black. Empty if too little of it prints to tell.
+std::pair<QRectF, QImage> printedAlone(const Sheet &sheet, const QString &file)
 {
     const auto picture = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
         return object.objtype == ObjectType::Picture
@@ -162,6 +185,20 @@ QRectF printedShare(const Sheet &sheet, const QString &file)
     }
     if (box.width() < 8 || box.height() < 8)
         return {};
+    const QRectF share(double(box.left()) / page.width(), double(box.top()) / page.height(),
+                       double(box.width()) / page.width(), double(box.height()) / page.height());
+    return {share, page};
+}
+
+/// The part of the picture of `file` that the sheet prints, as shares of the picture's width and height: the
+/// page is painted with that picture alone on black, and its ramps are read at the edges of what printed.
+QRectF printedShare(const Sheet &sheet, const QString &file)
+{
+    const auto [onPaper, page] = printedAlone(sheet, file);
+    if (onPaper.isEmpty())
+        return {};
+    const QRect box(qRound(onPaper.left() * page.width()), qRound(onPaper.top() * page.height()),
+                    qRound(onPaper.width() * page.width()), qRound(onPaper.height() * page.height()));
     const QImage saved = QImage(file).convertToFormat(QImage::Format_RGB32);
     const QRectF whole = rampsAt(saved, saved.rect());
     const QRectF printed = rampsAt(page, box);
@@ -171,21 +208,20 @@ QRectF printedShare(const Sheet &sheet, const QString &file)
                     (printed.bottom() - whole.top()) / whole.height())};
 }
 
-/// Whether the undimmed part of a slot or frame, which shows the whole picture in `drawn`, is the printed
-/// share.
-testing::AssertionResult showsPrintedPart(const QRect &undimmedPart, const QRectF &drawn, const QRectF &share)
+/// The part of `area` that `share` gives in shares of its width and height.
+QRectF partOf(const QRectF &area, const QRectF &share)
+{
+    return {area.left() + share.left() * area.width(), area.top() + share.top() * area.height(),
+            share.width() * area.width(), share.height() * area.height()};
+}
+
+/// Whether what was `seen` on screen is what prints there, within two pixels of the screen.
+testing::AssertionResult agrees(const char *seenAs, const QRectF &seen, const QRectF &printed)
 {
     constexpr double tolerance = 2;
-    if (share.isEmpty())
-        return testing::AssertionFailure() << "nothing of the picture prints";
-    const QRectF printed(drawn.left() + share.left() * drawn.width(),
-                         drawn.top() + share.top() * drawn.height(), share.width() * drawn.width(),
-                         share.height() * drawn.height());
-    const QRectF expected = printed & drawn;
-    const QRectF seen = QRectF(undimmedPart);
     const double off =
-        std::max({std::abs(seen.left() - expected.left()), std::abs(seen.top() - expected.top()),
-                  std::abs(seen.right() - expected.right()), std::abs(seen.bottom() - expected.bottom())});
+        std::max({std::abs(seen.left() - printed.left()), std::abs(seen.top() - printed.top()),
+                  std::abs(seen.right() - printed.right()), std::abs(seen.bottom() - printed.bottom())});
     if (off <= tolerance)
         return testing::AssertionSuccess();
     const auto corners = [](const QRectF &rect) {
@@ -196,7 +232,73 @@ testing::AssertionResult showsPrintedPart(const QRect &undimmedPart, const QRect
             .arg(rect.bottom());
     };
     return testing::AssertionFailure()
-           << "undimmed " << qPrintable(corners(seen)) << ", printed " << qPrintable(corners(expected));
+           << seenAs << ' ' << qPrintable(corners(seen)) << ", printed " << qPrintable(corners(printed));
+}
+
+/// Where the printed page stands on the designer's page: its paper as large as the page's shape allows,
+/// about the page's middle. A full-bleed photo's print edge runs along it.
+QRectF printedPageOnScreen(QSize page, QSizeF paper)
+{
+    QRectF shown({}, paper.scaled(QSizeF(page), Qt::KeepAspectRatio));
+    shown.moveCenter(QRectF(QPointF(), QSizeF(page)).center());
+    return shown;
+}
+
+/// What of a part on screen must agree with its print.
+enum class Agreement {
+    Box,    ///< where it stands and how large it is
+    Middle, ///< where its middle is: a text's lines are set in its box on screen, and scaled into it in print
+};
+
+/// Whether `seen` on screen is `onPaper`, given as shares of the paper, on the printed page `printedPage`.
+testing::AssertionResult standsWherePrinted(const QRectF &seen, const QRectF &onPaper,
+                                            const QRectF &printedPage, Agreement agreement = Agreement::Box)
+{
+    QRectF expected = partOf(printedPage, onPaper);
+    if (agreement == Agreement::Middle)
+        expected = QRectF(expected.center() - QPointF(seen.width(), seen.height()) / 2, seen.size());
+    return agrees("shown", seen, expected);
+}
+
+/// Where the sheet prints the object, as shares of its paper.
+QRectF printedShareOfPaper(const Sheet &sheet, const LayoutObject &object)
+{
+    const QRectF paper = paperOf(sheet);
+    const QRectF box = reachingEdges(sheet, paper, object.box);
+    return {(box.left() - paper.left()) / paper.width(), (box.top() - paper.top()) / paper.height(),
+            box.width() / paper.width(), box.height() / paper.height()};
+}
+
+/// The box in which the sheet prints the fields whose expressions `matches`, all of them together, as shares
+/// of its paper. Empty if none prints.
+QRectF printedFields(const Sheet &sheet, const std::function<bool(const QString &)> &matches)
+{
+    QRectF printed;
+    for (const LayoutObject &object : sheet.layout.objects) {
+        if (object.objtype == ObjectType::Field
+            && (object.printwhen.isEmpty() || Expression(object.printwhen).isTrue(sheet.values))
+            && matches(object.expr))
+            printed |= printedShareOfPaper(sheet, object);
+    }
+    return printed;
+}
+
+/// The box of the first field that shows `expression`.
+QRectF printedField(const Sheet &sheet, const QString &expression)
+{
+    bool isFirst = true;
+    return printedFields(sheet, [&](const QString &shown) {
+        return shown.compare(expression, Qt::CaseInsensitive) == 0 && std::exchange(isFirst, false);
+    });
+}
+
+/// Whether the undimmed part of a slot or frame, which shows the whole picture in `drawn`, is the printed
+/// share.
+testing::AssertionResult showsPrintedPart(const QRect &undimmedPart, const QRectF &drawn, const QRectF &share)
+{
+    if (share.isEmpty())
+        return testing::AssertionFailure() << "nothing of the picture prints";
+    return agrees("undimmed", QRectF(undimmedPart), partOf(drawn, share) & drawn);
 }
 
 class PrintEdges : public WindowTest, public testing::WithParamInterface<Designer>
@@ -238,6 +340,12 @@ protected:
         return stored;
     }
 
+    PageCanvas &pageCanvas()
+    {
+        auto *page = qobject_cast<PageCanvas *>(&canvas());
+        return page ? *page : *canvas().findChild<PageCanvas *>();
+    }
+
     ProjectRows<Page> pages() { return installation->pages(Product::of(GetParam().product)); }
 
     /// The page as the order file prints it.
@@ -251,7 +359,7 @@ private:
     std::unique_ptr<QDialog> m_designer;
 };
 
-TEST_P(PrintEdges, EverySlotOfEveryLayoutDimsWhatThePrintCutsOff)
+TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatThePrintCutsOff)
 {
     for (const PageLayout &layout : GetParam().layouts.all()) {
         SCOPED_TRACE(layout.code.toStdString());
@@ -261,12 +369,41 @@ TEST_P(PrintEdges, EverySlotOfEveryLayoutDimsWhatThePrintCutsOff)
         const QStringList pictures = prepare(layout.code, sizes);
         chooseLayout(designer(), layout.code);
         const Sheet sheet = ordered();
+        const QRectF printedPage = printedPageOnScreen(layout.page, sheet.size());
         for (qsizetype slot = 0; slot < layout.slots.size(); ++slot) {
             SCOPED_TRACE(slot + 1);
             QWidget &shown = slotOf(canvas(), int(slot) + 1);
-            ASSERT_EQ(shown.size(), layout.slots[slot].size());
-            EXPECT_TRUE(showsPrintedPart(undimmed(grabbed(shown)), QRectF(shown.rect()),
-                                         printedShare(sheet, installation->resolve(pictures[slot]))));
+            const QString picture = installation->resolve(pictures[slot]);
+            const QRect undimmedPart = undimmed(grabbed(shown));
+            EXPECT_TRUE(showsPrintedPart(undimmedPart, pictureArea(shown), printedShare(sheet, picture)));
+            if (GetParam().isWholePaper) {
+                EXPECT_TRUE(standsWherePrinted(QRectF(undimmedPart.translated(shown.pos())),
+                                               printedAlone(sheet, picture).first, printedPage));
+            }
+        }
+        for (qsizetype text = 0; GetParam().isWholePaper && text < layout.captions.size(); ++text) {
+            SCOPED_TRACE(GetParam().texts.at(text).toStdString());
+            const QRectF printed = printedField(sheet, GetParam().texts.at(text));
+            ASSERT_FALSE(printed.isEmpty());
+            const CaptionBox &box = pageCanvas().captionBox(int(text));
+            EXPECT_TRUE(standsWherePrinted(QRectF(box.textArea()), printed, printedPage, Agreement::Middle));
+        }
+        const auto panel =
+            std::ranges::find(sheet.layout.objects, QString("MESSAGEBOX"), &LayoutObject::comment);
+        if (panel != sheet.layout.objects.end()) {
+            SCOPED_TRACE("message panel");
+            EXPECT_TRUE(standsWherePrinted(QRectF(control(canvas(), "messagePanel").geometry()),
+                                           printedShareOfPaper(sheet, *panel), printedPage,
+                                           Agreement::Middle));
+        }
+        if (GetParam().hasMonth) {
+            SCOPED_TRACE("month");
+            const QRectF printed = printedFields(sheet, [](const QString &shown) {
+                return shown == monthAndYearExpression || shown.startsWith("sday");
+            });
+            ASSERT_FALSE(printed.isEmpty());
+            EXPECT_TRUE(standsWherePrinted(QRectF(control(canvas(), "sampleMonth").geometry()), printed,
+                                           printedPage));
         }
     }
 }
@@ -277,21 +414,24 @@ TEST_P(PrintEdges, HoldWhileAPictureIsFramedAndForAPictureSavedForAnotherLayout)
     chooseLayout(designer(), GetParam().cut);
     dragPicture(designer(), "ramps.jpg", slotOf(canvas(), slot));
     zoomToCover(designer());
+    // The frame stands where the slot shows its picture.
+    EXPECT_EQ(control(designer(), "pictureView").geometry().toRectF(), pictureArea(slotOf(canvas(), slot)));
     const QImage framed = grabbed(control(designer(), "pictureView"));
     click(designer(), "savePicture");
     const QString saved = installation->resolve(pages().get("Family", GetParam().page).pictures.at(slot - 1));
     EXPECT_TRUE(showsPrintedPart(undimmed(framed), QRectF(framed.rect()), printedShare(ordered(), saved)))
         << "while framed";
-    EXPECT_TRUE(showsPrintedPart(undimmed(grabbed(slotOf(canvas(), slot))), QRectF(framed.rect()),
-                                 printedShare(ordered(), saved)))
+    EXPECT_TRUE(showsPrintedPart(undimmed(grabbed(slotOf(canvas(), slot))),
+                                 pictureArea(slotOf(canvas(), slot)), printedShare(ordered(), saved)))
         << "saved";
 
     // The picture is shown whole in a slot of another shape, with bands where it does not reach.
     chooseLayout(designer(), GetParam().other);
     QWidget &other = slotOf(canvas(), slot);
-    QRectF drawn({}, QSizeF(QImage(saved).size()).scaled(other.size(), Qt::KeepAspectRatio));
-    drawn.moveCenter(QRectF(other.rect()).center());
-    ASSERT_LT(drawn.width() * drawn.height(), other.width() * other.height() * 0.95) << "no other shape";
+    QRectF drawn({}, QSizeF(QImage(saved).size()).scaled(pictureArea(other).size(), Qt::KeepAspectRatio));
+    drawn.moveCenter(pictureArea(other).center());
+    ASSERT_LT(drawn.width() * drawn.height(), pictureArea(other).width() * pictureArea(other).height() * 0.95)
+        << "no other shape";
     EXPECT_TRUE(showsPrintedPart(undimmed(grabbed(other)), drawn, printedShare(ordered(), saved)))
         << "in another layout";
     desktop.takeMessages();

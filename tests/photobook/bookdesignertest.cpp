@@ -112,8 +112,8 @@ TEST_F(BookDesignerTest, EveryLayoutPrintsOnEitherSideAsTheScreenArrangesIt)
             EXPECT_TRUE(page(side ^ 1) == facing);
 
             QWidget &canvas = sideOf(side);
-            EXPECT_EQ(slotRects(canvas), layout.slots);
-            EXPECT_EQ(captionRects(canvas), layout.captions);
+            EXPECT_EQ(slotFrames(canvas), sizesOf(layout.slots));
+            EXPECT_EQ(sizesOf(captionRects(canvas)), sizesOf(layout.captions));
             EXPECT_EQ(canvas.visibleRegion().boundingRect(), canvas.rect());
             EXPECT_EQ(isShown("bleedNote"), layout.fullBleed);
 

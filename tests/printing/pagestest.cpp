@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "platform/report/pageimage.h"
+#include "platform/report/painting/pictureframe.h"
 #include "support/installation/testinstallation.h"
 #include "support/matchers.h"
 #include "support/scripteddesktop.h"
@@ -195,6 +196,9 @@ TEST_F(Pages, CdCaseMonthsHaveCellsOnTheFrontAndLinesOnTheBack)
     EXPECT_EQ(text(back, "pickedmonth") + text(back, "startyear"), "January2028");
     EXPECT_EQ(installation->dayCells().get("Trip").cells[0], "5 Skiing ");
     EXPECT_EQ(installation->dayCells().get("Trip 2").cells[0], "");
+    // Both sides of a month preview on the order's paper.
+    EXPECT_EQ(back.paper, plans[7].paper);
+    EXPECT_EQ(preview(1).paper, plans[6].paper);
 }
 
 TEST_F(Pages, TheLayoutCodeTurnsThePaper)
@@ -206,8 +210,9 @@ TEST_F(Pages, TheLayoutCodeTurnsThePaper)
         QSizeF preview;
         QSizeF order;
     } cases[] = {
-        {OrderKind::Card, "D3", "card30", {70800, 54000}, {70500, 50500}},
-        {OrderKind::Card, "E1", "card31", {50500, 70800}, {50500, 70500}},
+        // A card's preview shows it on the order's paper.
+        {OrderKind::Card, "D3", "card30", {70500, 50500}, {70500, 50500}},
+        {OrderKind::Card, "E1", "card31", {50500, 70500}, {50500, 70500}},
         {OrderKind::Poster, "A7", "poster7", {120000, 180000}, {119000, 179000}},
         {OrderKind::Poster, "A8", "poster8", {180000, 120000}, {179000, 119000}},
     };
@@ -218,6 +223,43 @@ TEST_F(Pages, TheLayoutCodeTurnsThePaper)
         EXPECT_EQ(preview().layout, item.layout);
         EXPECT_EQ(preview().paper, item.preview) << item.layout;
         EXPECT_EQ(order(item.kind).first().paper, item.order) << item.layout;
+    }
+}
+
+TEST_F(Pages, ACardAndEachPageOfACdCasePreviewTheirPhotosCutAsTheOrderCutsThem)
+{
+    constexpr int november = 11;
+    const struct {
+        OrderKind kind;
+        int page;
+        QString code;
+        int placeInOrder;
+    } cases[] = {
+        {OrderKind::Card, 0, "A6", 0},
+        {OrderKind::Card, 0, "E3", 0},
+        {OrderKind::CdCase, Page::frontCoverNumber, "A5", 0},
+        {OrderKind::CdCase, november, "A3", 2},
+    };
+    const QSizeF photo(1200, 900);
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.code.toStdString());
+        removeProjectRows(*installation, "Trip");
+        start(Product::of(item.kind).id);
+        change(item.page, [&](Page &page) { page.layout = item.code; });
+        const Sheet previewed = runLayout(*installation, preview(item.page));
+        const Sheet ordered = runLayout(*installation, order(item.kind).at(item.placeInOrder));
+        int photos = 0;
+        for (const LayoutObject &object : previewed.layout.objects) {
+            if (object.objtype != ObjectType::Picture || !object.expr.contains("it_img"))
+                continue;
+            const auto inOrder = std::ranges::find(ordered.layout.objects, object.expr, &LayoutObject::expr);
+            ASSERT_NE(inOrder, ordered.layout.objects.end()) << object.expr.toStdString();
+            EXPECT_EQ(pictureFrame(previewed, object).printedPart(photo),
+                      pictureFrame(ordered, *inOrder).printedPart(photo))
+                << object.expr.toStdString();
+            ++photos;
+        }
+        EXPECT_GT(photos, 0);
     }
 }
 

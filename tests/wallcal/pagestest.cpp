@@ -1,5 +1,6 @@
 #include "walldesignertest.h"
 
+#include "common/designer/canvas/pagecanvas.h"
 #include "common/layouts/pagelayout.h"
 
 #include <QClipboard>
@@ -93,31 +94,33 @@ TEST_F(WallPages, EveryLayoutPlacesItsSlotsAndIsStoredAtOnce)
         SCOPED_TRACE(layout.code);
         chooseLayout(designer(), layout.code);
         EXPECT_EQ(page(september).layout, layout.code);
-        EXPECT_EQ(slotRects(designer()), layout.slots);
+        EXPECT_EQ(slotFrames(designer()), sizesOf(layout.slots));
         EXPECT_EQ(isShown("bleedNote"), layout.fullBleed);
     }
 
     chooseLayout(designer(), "A1");
     press(control(designer(), "layoutList"), Qt::Key_Right);
     EXPECT_EQ(page(september).layout, "A2");
+    const QList<QRect> shown = slotRects(designer());
 
     prepare(3, [](Page &page) { page.layout = "a5"; });
     openTab(designer(), "Mar");
-    EXPECT_EQ(slotRects(designer()), wallLayouts().find(u"A2")->slots) << "an unknown code changes nothing";
+    EXPECT_EQ(slotRects(designer()), shown) << "an unknown code changes nothing";
     openTab(designer(), "Apr");
     EXPECT_EQ(highlighted(designer(), "layoutList"), "A1");
 }
 
 TEST_F(WallPages, PhotosOverlapAndReachTheEdgeAsTheyDoInPrint)
 {
-    const QWidget &canvas = control(designer(), "canvas");
+    const auto &canvas = control<PageCanvas>(designer(), "canvas");
     for (const auto &[code, slotOnTop] : {std::pair("B6", 1), {"B5", 2}}) {
         chooseLayout(designer(), code);
         EXPECT_EQ(canvas.childAt(150, 150), &slotOf(canvas, slotOnTop)) << code;
     }
     for (const char *code : {"A2", "D5", "E5"}) {
         chooseLayout(designer(), code);
-        EXPECT_TRUE(canvas.childAt(canvas.rect().bottomRight())) << code << " leaves a strip of paper bare";
+        EXPECT_TRUE(canvas.childAt(canvas.printedArea().bottomRight()))
+            << code << " leaves a strip of paper bare";
     }
 }
 

@@ -6,11 +6,6 @@ namespace tovalin {
 
 namespace {
 
-QSizeF paperFor(const Planner &planner)
-{
-    return planner.previewOrOrder(paper::cdCasePreview, paper::cdCaseOrder);
-}
-
 PagePlan withMonth(Planner &planner, PagePlan plan, const Page &page,
                    CellTexts (*compose)(const MonthNotes &))
 {
@@ -25,7 +20,7 @@ PrintedDesign frontDesign(const Planner &planner, const Page &page)
     const PageLayout &layout = Planner::layoutOrFirst(page, cdCaseLayouts());
     const QString orderLayout =
         page.number == Page::frontCoverNumber ? cdCaseCoverReportName(layout) : cdCaseOrderReportName(layout);
-    return {planner.previewOrOrder(layout.reportName, orderLayout), paperFor(planner)};
+    return {planner.previewOrOrder(layout.reportName, orderLayout), paper::cdCaseOrder};
 }
 
 PagePlan frontPage(Planner &planner, const Page &page)
@@ -38,7 +33,7 @@ PagePlan frontPage(Planner &planner, const Page &page)
 
 PagePlan datesOnBack(Planner &planner, const Page &page)
 {
-    return withMonth(planner, planner.showing(page, "cdcalendar4", paperFor(planner)), page, replaceThemCd);
+    return withMonth(planner, planner.showing(page, "cdcalendar4", paper::cdCaseOrder), page, replaceThemCd);
 }
 
 QList<PagePlan> generateCdCalendar(Planner &planner)

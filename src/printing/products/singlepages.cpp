@@ -39,9 +39,8 @@ PrintedDesign cardDesign(const Planner &planner, const Page &page)
     const bool firstWillDo = planner.forPreview() && page.layout.trimmed().isEmpty();
     const PageLayout &layout =
         firstWillDo ? cardLayouts().all().first() : planner.layoutOf(page, cardLayouts());
-    return {layout.reportName, planner.previewOrOrder(layout.isLandscape() ? paper::landscapeCardPreview
-                                                                           : paper::portraitCardPreview,
-                                                      turnedFor(layout, paper::landscapeCardOrder))};
+    // The preview shows the card on the order's paper, so that it frames every photo as the print does.
+    return {layout.reportName, turnedFor(layout, paper::landscapeCardOrder)};
 }
 
 PagePlan generateCard(Planner &planner, const Page &page)

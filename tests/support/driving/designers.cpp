@@ -76,6 +76,22 @@ QList<QRect> slotRects(const QWidget &canvas)
     return rects;
 }
 
+QList<QSize> slotFrames(const QWidget &canvas)
+{
+    QList<QSize> sizes;
+    for (const PictureSlot *slot : visibleSlots(canvas))
+        sizes << slot->frameSize();
+    return sizes;
+}
+
+QList<QSize> sizesOf(const QList<QRect> &rects)
+{
+    QList<QSize> sizes;
+    for (const QRect &rect : rects)
+        sizes << rect.size();
+    return sizes;
+}
+
 int fillSlots(QWidget &designer, const QWidget &canvas, int first)
 {
     const QStringList pictures = listedPictures(designer);

@@ -44,6 +44,11 @@ QWidget &slotOf(const QWidget &canvas, int number);
 /// Where the visible slots lie on their page, in slot order.
 QList<QRect> slotRects(const QWidget &canvas);
 
+/// The sizes at which the visible slots frame their pictures, in slot order: those of their layout's slots.
+QList<QSize> slotFrames(const QWidget &canvas);
+
+QList<QSize> sizesOf(const QList<QRect> &rects);
+
 /// Drags a listed picture into every visible slot and saves it. Starts with the browser's picture number
 /// `first`, goes round, and returns the number at which to go on.
 int fillSlots(QWidget &designer, const QWidget &canvas, int first = 0);

@@ -3,6 +3,8 @@
 #include "common/data/rows/page.h"
 #include "common/data/rows/theme.h"
 #include "common/designer/canvas/pictureslot.h"
+#include "common/designer/canvas/printedge.h"
+#include "common/designer/canvas/printedplaces.h"
 #include "common/layouts/pagelayout.h"
 #include "platform/core/error.h"
 
@@ -71,13 +73,13 @@ PageCanvas::PageCanvas(const Installation &installation, CanvasProfile profile, 
 
     PageLayout blank;
     blank.page = m_profile.layouts.all().first().page;
-    arrange(blank);
+    arrange(blank, PrintedPlaces(blank));
 }
 
-void PageCanvas::setPrintedFrames(PrintedFrames printedFrames)
+void PageCanvas::setPrintedPages(PrintedPages printedPages)
 {
-    m_printedFrames = std::move(printedFrames);
-    m_framesOf.reset();
+    m_printedPages = std::move(printedPages);
+    m_printedOf.reset();
 }
 
 void PageCanvas::addSlot(const Installation &installation, int number)
@@ -109,6 +111,13 @@ void PageCanvas::keepCaptionsClear()
     }
 }
 
+void PageCanvas::paintEvent(QPaintEvent *event)
+{
+    Paper::paintEvent(event);
+    QPainter painter(this);
+    shadeUnprinted(painter, QRect({}, m_paper.size() - QSize(0, m_profile.footHeight)), m_printedArea);
+}
+
 void PageCanvas::showPage(const Page &page, const Theme &theme)
 {
     showPage(page, theme, m_profile.layouts.find(page.layout));
@@ -125,8 +134,13 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
         slot->setPicture(page.pictures.at(index++));
 
     if (layout) {
-        arrange(*layout);
-        showPrintEdges(page, *layout);
+        const PrintedPage &frames = printed(page, *layout);
+        const PrintedPlaces places =
+            m_profile.isWholePaper ? PrintedPlaces(*layout, frames) : PrintedPlaces(*layout);
+        arrange(*layout, places);
+        m_printedMonth = places.month();
+        for (qsizetype index = 0; index < m_slots.size(); ++index)
+            m_slots[index]->setPrintFrame(frames.pictures.value(index));
     }
     PictureSlot::preload(m_shownSlots);
 
@@ -146,21 +160,32 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
     }
 }
 
-void PageCanvas::arrange(const PageLayout &layout)
+void PageCanvas::arrange(const PageLayout &layout, const PrintedPlaces &places)
 {
-    const auto place = [](const auto &widgets, const QList<QRect> &rects) {
-        for (qsizetype index = 0; index < widgets.size(); ++index) {
-            if (index < rects.size())
-                widgets[index]->setGeometry(rects[index]);
-            widgets[index]->setVisible(index < rects.size());
+    for (qsizetype index = 0; index < m_slots.size(); ++index) {
+        if (index < layout.slots.size()) {
+            const PrintedPlaces::Slot place = places.slot(index);
+            m_slots[index]->setPlace(place.geometry, place.picture, layout.slots[index].size());
         }
-    };
-    place(m_slots, layout.slots);
-    place(m_captions, layout.captions);
+        m_slots[index]->setVisible(index < layout.slots.size());
+    }
+    for (qsizetype index = 0; index < m_captions.size(); ++index) {
+        CaptionBox *box = m_captions[index];
+        if (index < layout.captions.size()) {
+            // The box keeps the margins around its text that the layout gives it.
+            const QRect area = places.textArea(index);
+            const QRect table = layout.textArea(index);
+            const QRect &outer = layout.captions[index];
+            box->setGeometry(area.adjusted(outer.left() - table.left(), outer.top() - table.top(),
+                                           outer.right() - table.right(), outer.bottom() - table.bottom()));
+            box->setTextArea(area);
+        }
+        box->setVisible(index < layout.captions.size());
+    }
     m_shownSlots = m_slots.first(layout.slots.size());
-    m_messagePanel->setGeometry(layout.messagePanel);
-    for (qsizetype index = 0; index < layout.captions.size(); ++index)
-        m_captions[index]->setTextArea(layout.textArea(index));
+    m_messagePanel->setGeometry(places.messagePanel());
+    m_printedArea = places.paper();
+    update();
 
     QRegion above; // the captions, and whatever the product has put on the page
     for (const QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -176,28 +201,28 @@ void PageCanvas::arrange(const PageLayout &layout)
 
     m_paper = QRect({}, layout.page + QSize(0, m_profile.footHeight));
     int height = m_paper.height();
-    for (const QRect &caption : layout.captions)
-        height = std::max(height, caption.y() + caption.height());
+    for (qsizetype index = 0; index < layout.captions.size(); ++index)
+        height = std::max(
+            {height, layout.captions[index].bottom() + 1, m_captions[index]->geometry().bottom() + 1});
     setFixedSize(m_paper.width(), height);
 }
 
-void PageCanvas::showPrintEdges(const Page &page, const PageLayout &layout)
+const PrintedPage &PageCanvas::printed(const Page &page, const PageLayout &layout)
 {
     const std::pair shownPage(layout.code, page.number);
-    if (!m_printedFrames || m_framesOf == shownPage)
-        return;
-    m_framesOf = shownPage;
+    if (!m_printedPages || m_printedOf == shownPage)
+        return m_printed;
+    m_printedOf = shownPage;
 
     Page shown = page;
     shown.layout = layout.code;
-    QList<std::optional<PictureFrame>> frames;
+    m_printed = {};
     try {
-        frames = m_printedFrames(shown);
+        m_printed = m_printedPages(shown);
     } catch (const Error &) {
         // Without its layout file the page cannot print at all, which its preview and its order say.
     }
-    for (qsizetype index = 0; index < m_slots.size(); ++index)
-        m_slots[index]->setPrintFrame(frames.value(index));
+    return m_printed;
 }
 
 QList<int> PageCanvas::undersizedSlots() const

@@ -2,6 +2,7 @@
 
 #include "common/designer/canvas/captionbox.h"
 #include "common/designer/canvas/paper.h"
+#include "platform/report/painting/pictureframe.h"
 
 #include <functional>
 #include <optional>
@@ -12,7 +13,8 @@ class LayoutTable;
 class PictureSlot;
 struct Page;
 struct PageLayout;
-struct PictureFrame;
+class PrintedPlaces;
+struct PrintedPage;
 
 struct CanvasProfile {
     const LayoutTable &layouts;
@@ -20,6 +22,9 @@ struct CanvasProfile {
     QList<CaptionProfile> captions;
     /// More paper below the layout's page, for what a product adds there as child widgets.
     int footHeight = 0;
+    /// The layout's page stands for the whole paper, so its parts can stand where they print. An annual
+    /// calendar's stands for the picture area at the top of a taller paper.
+    bool isWholePaper = true;
 };
 
 /// One page as it will print: the theme's background, the layout's slots ("slot1" to "slot9") and its
@@ -31,11 +36,12 @@ class PageCanvas : public Paper
 public:
     PageCanvas(const Installation &installation, CanvasProfile profile, QWidget *parent = nullptr);
 
-    /// Slot N's frame in the order is element N - 1. May throw an Error that names the page's layout file.
-    using PrintedFrames = std::function<QList<std::optional<PictureFrame>>(const Page &)>;
+    /// Where the order prints the parts of a page. May throw an Error that names the page's layout file.
+    using PrintedPages = std::function<PrintedPage(const Page &)>;
 
-    /// Has the slots dim what of their pictures the order leaves off, from the next page shown on.
-    void setPrintedFrames(PrintedFrames printedFrames);
+    /// From the next page shown on, has every part of a page stand where the order prints it, and the slots
+    /// dim what of their pictures the order leaves off.
+    void setPrintedPages(PrintedPages printedPages);
 
     /// Cheap to call again: unchanged pictures are not read anew, and text being typed on the same page
     /// stays. An unknown layout code leaves the slots where they were.
@@ -46,6 +52,13 @@ public:
 
     /// Of the page shown, if there is one yet.
     std::optional<int> pageNumber() const { return m_pageNumber; }
+
+    /// The part of the layout's page that prints. The canvas dims the rest, beyond a line at the print's
+    /// edge.
+    QRect printedArea() const { return m_printedArea; }
+
+    /// Where the order prints the page's month, its heading and day grid, if the page prints one.
+    std::optional<QRect> printedMonth() const { return m_printedMonth; }
 
     /// The numbers of the layout's slots whose pictures leave part of them bare.
     QList<int> undersizedSlots() const;
@@ -64,11 +77,14 @@ Q_SIGNALS:
     void captionEntered();
     void captionLeft();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void addSlot(const Installation &installation, int number);
     void addCaption(CaptionProfile profile);
-    void arrange(const PageLayout &layout);
-    void showPrintEdges(const Page &page, const PageLayout &layout);
+    void arrange(const PageLayout &layout, const PrintedPlaces &places);
+    const PrintedPage &printed(const Page &page, const PageLayout &layout);
     void keepCaptionsClear();
 
     CanvasProfile m_profile;
@@ -79,9 +95,12 @@ private:
     MessagePanel *m_messagePanel;
     QRect m_paper;
     std::optional<int> m_pageNumber;
-    PrintedFrames m_printedFrames;
-    /// The layout code and page number of the frames that the slots have.
-    std::optional<std::pair<QString, int>> m_framesOf;
+    PrintedPages m_printedPages;
+    PrintedPage m_printed;
+    std::optional<QRect> m_printedMonth;
+    QRect m_printedArea;
+    /// The layout code and page number of m_printed.
+    std::optional<std::pair<QString, int>> m_printedOf;
 };
 
 } // namespace tovalin

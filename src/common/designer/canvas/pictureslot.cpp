@@ -43,6 +43,14 @@ PictureSlot::PictureSlot(const Installation &installation, const QString &object
     });
 }
 
+void PictureSlot::setPlace(const QRect &geometry, const QRect &picture, QSize frameSize)
+{
+    m_frameSize = frameSize;
+    m_pictureArea = picture;
+    setGeometry(geometry);
+    update();
+}
+
 void PictureSlot::setPicture(const QString &storedPath)
 {
     m_path = m_installation.resolve(storedPath);
@@ -77,7 +85,7 @@ void PictureSlot::preload(const QList<PictureSlot *> &slots)
 
 bool PictureSlot::isUndersized()
 {
-    return showsUsersPicture() && !Viewport(picture().size(), size()).covers(slotAllowance);
+    return showsUsersPicture() && !Viewport(picture().size(), frameSize()).covers(slotAllowance);
 }
 
 bool PictureSlot::showsUsersPicture()
@@ -87,7 +95,7 @@ bool PictureSlot::showsUsersPicture()
 
 const QImage &PictureSlot::picture()
 {
-    m_picture.load(m_path, size() * devicePixelRatio());
+    m_picture.load(m_path, pictureArea().size().expandedTo(frameSize()) * devicePixelRatio());
     return m_picture.image();
 }
 
@@ -111,18 +119,36 @@ void PictureSlot::paintEvent(QPaintEvent *)
     if (const QImage &image = picture(); !image.isNull()) {
         if (!m_filled)
             painter.fillRect(rect(), image.pixelColor(0, 0)); // the placeholder's own ground
-        const QRect area = m_filled ? rect() : placeholderArea();
-        const Viewport fitted(image.size(), area.size());
+        const QRect area = m_filled ? pictureArea() : placeholderArea();
+        // A picture is measured against its frame, which the area may show smaller or larger.
+        const QSize frame = m_filled ? frameSize() : area.size();
+        const Viewport fitted(image.size(), frame);
         const bool covers = fitted.covers(slotAllowance);
-        const QRectF source = covers ? middlePart(image, area.size()) : QRectF(image.rect());
-        const QRectF target = covers ? QRectF(area) : QRectF(fitted.drawnRect().translated(area.topLeft()));
+        const QRectF source = covers ? middlePart(image, frame) : QRectF(image.rect());
+        const QTransform toArea =
+            QTransform::fromTranslate(area.left(), area.top())
+                .scale(double(area.width()) / frame.width(), double(area.height()) / frame.height());
+        const QRectF target = covers ? QRectF(area) : toArea.mapRect(QRectF(fitted.drawnRect()));
         painter.drawImage(target, image, source);
         if (m_filled) {
             const QTransform toSlot =
                 QTransform::fromTranslate(target.left(), target.top())
                     .scale(target.width() / source.width(), target.height() / source.height())
                     .translate(-source.left(), -source.top());
-            shadeUnprinted(painter, rect(), toSlot.mapRect(printedPart(image.size())));
+            // Where the slot ends at its box's side within the page, what prints reaches that side but for
+            // the rounding of the slot's place to whole pixels: no cut.
+            QRectF printed = toSlot.mapRect(printedPart(image.size()));
+            const QRectF whole(rect());
+            constexpr qreal rounding = 1;
+            if (printed.left() - whole.left() < rounding)
+                printed.setLeft(std::min(printed.left(), whole.left()));
+            if (printed.top() - whole.top() < rounding)
+                printed.setTop(std::min(printed.top(), whole.top()));
+            if (whole.right() - printed.right() < rounding)
+                printed.setRight(std::max(printed.right(), whole.right()));
+            if (whole.bottom() - printed.bottom() < rounding)
+                printed.setBottom(std::max(printed.bottom(), whole.bottom()));
+            shadeUnprinted(painter, rect(), printed);
         }
     }
 

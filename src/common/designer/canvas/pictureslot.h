@@ -23,6 +23,15 @@ public:
     PictureSlot(const Installation &installation, const QString &objectName, const QString &spokenName,
                 QWidget *parent = nullptr);
 
+    /// Puts the slot at `geometry` in its parent. It shows a picture framed at `frameSize` at `picture`, in
+    /// its own coordinates, which may reach beyond it. `frameSize` is the size that a picture must cover, at
+    /// which the user frames it, and whose shape the saved picture has.
+    void setPlace(const QRect &geometry, const QRect &picture, QSize frameSize);
+    /// As large as the slot, unless setPlace() gave it another.
+    QSize frameSize() const { return m_frameSize.isEmpty() ? size() : m_frameSize; }
+    /// Where the slot shows its picture, in its own coordinates.
+    QRect pictureArea() const { return m_pictureArea.isEmpty() ? rect() : m_pictureArea; }
+
     /// Takes the value of the slot's field. The file is read when it is first needed.
     void setPicture(const QString &storedPath);
 
@@ -63,6 +72,8 @@ private:
     QString m_path;
     ScreenPicture m_picture;
     QRegion m_covered;
+    QSize m_frameSize;
+    QRect m_pictureArea;
     std::optional<PictureFrame> m_printFrame;
     bool m_filled = false;
     bool m_isDropTarget = false;

@@ -51,7 +51,7 @@ SampleMonth::SampleMonth(SampleMonthProfile profile, QWidget *parent)
     days->setAccessibleName("Day number color");
     days->setCursor(Qt::PointingHandCursor);
     days->setFocusPolicy(Qt::NoFocus);
-    days->setFixedHeight(weekCount() * m_profile.week.height);
+    days->setMinimumHeight(weekCount() * m_profile.week.height);
     connect(days, &QAbstractButton::clicked, this, &SampleMonth::dayNumberClicked);
     m_days = days;
 
@@ -59,7 +59,9 @@ SampleMonth::SampleMonth(SampleMonthProfile profile, QWidget *parent)
     column->setSpacing(m_profile.weekdayBar.height);
     column->addWidget(m_heading);
     column->addWidget(m_days);
-    setFixedHeight(column->minimumSize().height());
+    // As high as its parts, unless it is given more room, in which the weeks grow.
+    setMinimumHeight(column->minimumSize().height());
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void SampleMonth::setHeading(const QString &text)

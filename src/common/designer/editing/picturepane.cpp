@@ -55,13 +55,16 @@ void PicturePane::edit(PictureSlot *place, const EditedSlot &slot, const QString
         return;
 
     auto edit = std::make_unique<SlotEdit>(m_installation, m_project, m_dropProfile, slot, source);
-    m_picture->reset(place->size());
+    m_picture->reset(place->frameSize());
     edit->openIn(*m_picture);
     m_edit = std::move(edit);
 
     m_view = new PictureView(*m_picture, PictureSlot::emptyColor, place);
+    // The frame is shown where the slot shows its picture, at that size.
+    m_view->setFixedSize(place->pictureArea().size());
+    m_view->move(place->pictureArea().topLeft());
     // Save writes what the frame shows, so the frame is the picture that is to print.
-    m_view->setPrintedPart(place->printedPart(place->size()));
+    m_view->setPrintedPart(place->printedPart(place->frameSize()));
     m_view->show();
     m_browser->showList(false);
     m_panel->open();

@@ -33,11 +33,15 @@ void PictureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
+    const QRect frame({}, m_picture.viewport().windowSize());
+    if (frame.isEmpty())
+        return;
+    painter.scale(double(width()) / frame.width(), double(height()) / frame.height());
 
     if (!m_picture.pixels().isNull()) {
         const QImage &copy = screenCopy();
         const QRectF drawn = m_picture.viewport().drawnRect();
-        const QRectF seen = drawn.intersected(rect());
+        const QRectF seen = drawn.intersected(frame);
         const QTransform toCopy =
             QTransform::fromScale(copy.width() / drawn.width(), copy.height() / drawn.height())
                 .translate(-drawn.x(), -drawn.y());
@@ -45,8 +49,9 @@ void PictureView::paintEvent(QPaintEvent *)
         painter.drawImage(seen, copy, toCopy.mapRect(seen));
     }
     if (m_printed)
-        shadeUnprinted(painter, rect(), *m_printed);
+        shadeUnprinted(painter, frame, *m_printed);
 
+    painter.resetTransform();
     painter.setPen(look::ink);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

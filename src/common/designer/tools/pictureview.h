@@ -9,7 +9,8 @@ namespace tovalin {
 
 class FramedPicture;
 
-/// Shows what lies behind a picture's frame, and is as large as the frame.
+/// Shows what lies behind a picture's frame. It is as large as the frame, unless it is given another size, to
+/// which it then scales the frame.
 class PictureView : public QWidget
 {
     Q_OBJECT
@@ -18,7 +19,8 @@ public:
     /// `background` shows where the picture does not reach.
     PictureView(const FramedPicture &picture, const QColor &background, QWidget *parent = nullptr);
 
-    /// Dims what lies outside `printed`: the part of the frame that prints once the frame's picture is saved.
+    /// Dims what lies outside `printed`, in the frame's coordinates: the part of the frame that prints once
+    /// the frame's picture is saved.
     void setPrintedPart(const QRectF &printed);
 
 Q_SIGNALS:

@@ -31,9 +31,9 @@ struct DesignerProfile {
     ThemePageProfile themes;
     PictureProfile pictures;
     SizeNotification sizeNotification;
-    /// Where the order prints the pictures of a page, as the printing library tells it. Without it, no slot
-    /// dims what the print leaves off.
-    QList<std::optional<PictureFrame>> (*printedFrames)(Installation &, ProductId, const Page &) = nullptr;
+    /// Where the order prints the parts of a page, as the printing library tells it. Without it, the page
+    /// shows them where its layout has them, and no slot dims what the print leaves off.
+    PrintedPage (*printedPage)(Installation &, ProductId, const Page &) = nullptr;
 };
 
 /// "Cov", then "Jan" to "Dec".

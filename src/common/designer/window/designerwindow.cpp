@@ -183,9 +183,9 @@ bool DesignerWindow::focusNextPrevChild(bool next)
 void DesignerWindow::connectCanvas(PageCanvas *canvas)
 {
     m_canvases << canvas;
-    if (m_profile.printedFrames) {
-        canvas->setPrintedFrames([this](const Page &page) {
-            return m_profile.printedFrames(installation(), m_profile.product, page);
+    if (m_profile.printedPage) {
+        canvas->setPrintedPages([this](const Page &page) {
+            return m_profile.printedPage(installation(), m_profile.product, page);
         });
     }
     onAction(canvas, &PageCanvas::editRequested, this,

@@ -2,6 +2,8 @@
 
 #include "platform/report/layout.h"
 
+#include <optional>
+
 namespace tovalin {
 
 struct Sheet;
@@ -21,6 +23,22 @@ struct PictureFrame {
     QRectF printedPart(QSizeF size) const;
 
     bool operator==(const PictureFrame &) const = default;
+};
+
+/// Where a sheet prints the parts of a page that a designer shows, in the coordinates of its design.
+struct PrintedPage {
+    QRectF paper;
+    /// Slot N's is element N - 1. A slot of which no picture prints has none.
+    QList<std::optional<PictureFrame>> pictures;
+    /// The boxes of the page's texts, in the order in which its row holds them. One that never prints has
+    /// none.
+    QList<std::optional<QRectF>> texts;
+    /// A card's, behind its message.
+    std::optional<QRectF> messagePanel;
+    /// A calendar month's heading and day grid, on a page that prints one.
+    std::optional<QRectF> month;
+
+    bool operator==(const PrintedPage &) const = default;
 };
 
 /// The paper of the sheet in the coordinates of its design, which is scaled evenly and centred on it.

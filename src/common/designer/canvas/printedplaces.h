@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/report/painting/pictureframe.h"
+
+#include <QRect>
+
+#include <optional>
+
+namespace tovalin {
+
+struct PageLayout;
+
+/// Where the parts of a page stand on screen, worked out from where the order prints them, so that screen and
+/// print cannot drift apart. The paper fills as much of the layout's page as its shape allows, about the
+/// page's middle, and each part stands where it prints on that paper: a photo or a month at the size that it
+/// prints, a text at the size that the layout gives it, on the middle of its printed box. The print sets a
+/// text's lines in that size and scales them into its box, so the screen breaks them where the print does.
+/// A part that the order does not print stands where the layout has it.
+class PrintedPlaces
+{
+public:
+    /// Every part where the layout has it.
+    explicit PrintedPlaces(const PageLayout &layout);
+    PrintedPlaces(const PageLayout &layout, const PrintedPage &printed);
+
+    /// Where slot `index`, counted from 0, stands: in `geometry` it shows of its picture what its box on
+    /// paper shows, and beyond the paper's edge, dimmed, what the print cuts off there. The whole of a
+    /// picture of the slot's own shape lies at `picture`, in the slot's coordinates.
+    struct Slot {
+        QRect geometry;
+        QRect picture;
+    };
+    Slot slot(qsizetype index) const;
+    /// The text area of the page's text at `index`, in the order in which its row holds them.
+    QRect textArea(qsizetype index) const;
+    /// It keeps its size, as the texts on it do.
+    QRect messagePanel() const;
+    /// The part of the page that prints: all of it where the order prints nothing.
+    QRect paper() const;
+    /// Where a calendar month's heading and day grid stand, on a page that prints one.
+    std::optional<QRect> month() const;
+
+private:
+    QRect onScreen(const QRectF &onPaper) const;
+    /// `shown`, moved onto the middle of `onPaper`.
+    QRect centeredOn(const QRect &shown, const QRectF &onPaper) const;
+
+    const PageLayout &m_layout;
+    PrintedPage m_printed;
+    double m_scale = 1;
+    QPointF m_offset;
+};
+
+} // namespace tovalin
