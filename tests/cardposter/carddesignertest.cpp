@@ -111,8 +111,6 @@ TEST_F(CardDesignerTest, EveryLayoutIsStoredArrangedAndPrintedByItsOwnReport)
         EXPECT_EQ(page().layout, layout.code);
         EXPECT_EQ(placeOf("canvas").size(), layout.code < "E" ? QSize(573, 369) : QSize(434, 469));
         EXPECT_EQ(slotFrames(designer()), sizesOf(layout.slots));
-        EXPECT_EQ(sizesOf({placeOf("title"), placeOf("message")}), sizesOf(layout.captions));
-        EXPECT_EQ(placeOf("messagePanel").size(), layout.messagePanel.size());
         EXPECT_EQ(isShown("bleedNote"), layout.fullBleed);
         EXPECT_EQ(placeOf("layoutList").width(), listWidth);
 
@@ -163,8 +161,12 @@ TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
         for (const int size : sizes) {
             SCOPED_TRACE(qPrintable(QString("%1 at %2 points").arg(layout.code).arg(size)));
             chooseTheme(designer(), QString("Size %1").arg(size));
-            const int pixelSize = qRound(size * screenPixelsPerPoint);
-            EXPECT_EQ(control<QTextEdit>(designer(), "title").font().pixelSize(), pixelSize);
+            // The size at which the title prints, on the printed card as the screen shows it.
+            const double pixelsPerUnit = printedArea().width() / (layout.isLandscape() ? 70500.0 : 50500.0);
+            const double printedSize =
+                size * printedScale(layout, "ccard.headertext") * layoutUnitsPerPoint * pixelsPerUnit;
+            const int pixelSize = control<QTextEdit>(designer(), "title").font().pixelSize();
+            EXPECT_NEAR(pixelSize, printedSize, 0.6);
 
             QFont font(face);
             font.setPixelSize(pixelSize);

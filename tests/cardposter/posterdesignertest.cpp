@@ -25,7 +25,6 @@ TEST_F(PosterDesignerTest, EveryLayoutIsStoredArrangedAndPrintedByItsOwnReport)
         chooseLayout(designer(), layout.code);
         EXPECT_EQ(page().layout, layout.code);
         EXPECT_EQ(slotFrames(designer()), sizesOf(layout.slots));
-        EXPECT_EQ(placeOf("caption").size(), layout.captions.first().size());
         EXPECT_EQ(isShown("bleedNote"), layout.fullBleed);
         EXPECT_TRUE(fitsSmallScreen(designer()));
         screenshot(designer(), "poster-" + layout.code);

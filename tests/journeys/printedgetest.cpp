@@ -247,7 +247,7 @@ QRectF printedPageOnScreen(QSize page, QSizeF paper)
 /// What of a part on screen must agree with its print.
 enum class Agreement {
     Box,    ///< where it stands and how large it is
-    Middle, ///< where its middle is: a text's lines are set in its box on screen, and scaled into it in print
+    Middle, ///< where its middle is: a text that prints in a box of another shape keeps the layout's size
 };
 
 /// Whether `seen` on screen is `onPaper`, given as shares of the paper, on the printed page `printedPage`.
@@ -258,6 +258,14 @@ testing::AssertionResult standsWherePrinted(const QRectF &seen, const QRectF &on
     if (agreement == Agreement::Middle)
         expected = QRectF(expected.center() - QPointF(seen.width(), seen.height()) / 2, seen.size());
     return agrees("shown", seen, expected);
+}
+
+/// Whether the print scales a text's area on the layout evenly into its box, to 2 %, and so the screen too.
+bool isScaledEvenly(const QSizeF &printed, const QSize &area)
+{
+    const double across = printed.width() / area.width();
+    const double down = printed.height() / area.height();
+    return std::abs(across - down) <= 0.02 * std::max(across, down);
 }
 
 /// Where the sheet prints the object, as shares of its paper.
@@ -386,15 +394,18 @@ TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatT
             const QRectF printed = printedField(sheet, GetParam().texts.at(text));
             ASSERT_FALSE(printed.isEmpty());
             const CaptionBox &box = pageCanvas().captionBox(int(text));
-            EXPECT_TRUE(standsWherePrinted(QRectF(box.textArea()), printed, printedPage, Agreement::Middle));
+            const QRectF expected = partOf(printedPage, printed);
+            const Agreement agreement = isScaledEvenly(expected.size(), layout.textArea(text).size())
+                                            ? Agreement::Box
+                                            : Agreement::Middle;
+            EXPECT_TRUE(standsWherePrinted(QRectF(box.textArea()), printed, printedPage, agreement));
         }
         const auto panel =
             std::ranges::find(sheet.layout.objects, QString("MESSAGEBOX"), &LayoutObject::comment);
         if (panel != sheet.layout.objects.end()) {
             SCOPED_TRACE("message panel");
             EXPECT_TRUE(standsWherePrinted(QRectF(control(canvas(), "messagePanel").geometry()),
-                                           printedShareOfPaper(sheet, *panel), printedPage,
-                                           Agreement::Middle));
+                                           printedShareOfPaper(sheet, *panel), printedPage));
         }
         if (GetParam().hasMonth) {
             SCOPED_TRACE("month");

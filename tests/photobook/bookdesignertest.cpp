@@ -56,16 +56,6 @@ private:
     int m_pictureCount = 0;
 };
 
-QList<QRect> captionRects(const QWidget &side)
-{
-    QList<QRect> rects;
-    for (const CaptionBox *box : side.findChildren<CaptionBox *>()) {
-        if (box->isVisible())
-            rects << box->geometry();
-    }
-    return rects;
-}
-
 TEST_F(BookDesignerTest, EachTabShowsItsSpreadAndLeafingThroughChangesNothing)
 {
     pages().updateAll("Family", [](Page &page) { page.texts[0] = QString("Page %1").arg(page.number); });
@@ -113,7 +103,6 @@ TEST_F(BookDesignerTest, EveryLayoutPrintsOnEitherSideAsTheScreenArrangesIt)
 
             QWidget &canvas = sideOf(side);
             EXPECT_EQ(slotFrames(canvas), sizesOf(layout.slots));
-            EXPECT_EQ(sizesOf(captionRects(canvas)), sizesOf(layout.captions));
             EXPECT_EQ(canvas.visibleRegion().boundingRect(), canvas.rect());
             EXPECT_EQ(isShown("bleedNote"), layout.fullBleed);
 

@@ -64,10 +64,13 @@ CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &CaptionBox::fitText);
 }
 
-void CaptionBox::setTextArea(const QRect &area, int reach, std::optional<int> clearance)
+void CaptionBox::setTextArea(const TextPlace &place, int reach, std::optional<int> clearance)
 {
     m_reach = reach;
     m_clearance = clearance;
+    m_laidOut = place.laidOut;
+    m_scale = place.scale;
+    const QRect &area = place.area;
     const QRect box = geometry();
     m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
                  box.bottom() - area.bottom()};
@@ -212,24 +215,26 @@ void CaptionBox::restyle()
 
 void CaptionBox::fitText()
 {
-    int kept = 0;
+    if (m_laidOut.isEmpty())
+        return;   // it has no place on a page yet
+    int kept = 0; // in pixels of the layout's area, as the print keeps them
     if (m_clearance && m_earlierFoot)
         kept =
-            std::clamp(FittedText::pixelsKeptClear(*m_clearance, *m_earlierFoot), 0, textArea().height() - 1);
+            std::clamp(FittedText::pixelsKeptClear(*m_clearance, *m_earlierFoot), 0, m_laidOut.height() - 1);
     // The document keeps a margin of its own, inside the view.
-    const QMargins view = (m_margins + QMargins(0, kept, 0, 0) - textMargin) | QMargins();
+    const QMargins view = (m_margins + QMargins(0, qRound(kept * m_scale), 0, 0) - textMargin) | QMargins();
     const QSize area = size().shrunkBy(view + textMargin);
-    const TextFit fit = fitInto(area);
+    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}));
     if (fit.font != font())
         setFont(fit.font);
 
     // A QTextEdit fills its view from the top, so a text is wrapped and centred by narrowing the view to it.
-    const int spareWidth = area.width() - fit.size.width();
+    const int spareWidth = std::max(0, area.width() - fit.size.width());
     const QMargins beside(spareWidth / 2, 0, spareWidth - spareWidth / 2, 0);
     const int spareHeight = m_profile.alignment & Qt::AlignVCenter ? area.height() - fit.size.height() : 0;
     const int lift = std::max(0, spareHeight / 2);
     // A text that is too tall for its area starts at the area's top, as in print, and runs into the reach.
-    const int overflow = std::clamp(fit.size.height() - area.height(), 0, m_reach);
+    const int overflow = std::clamp(fit.size.height() - area.height(), 0, qRound(m_reach * m_scale));
     m_runsIntoReach = overflow > 0;
     const QMargins margins = view + beside + QMargins(0, lift, 0, lift - overflow);
     // The view clips, so it takes in the letters that reach past the lines, as far as the box allows, and the
@@ -259,17 +264,17 @@ void CaptionBox::setFrameMargins(const QMargins &margins)
     root->setFrameFormat(format);
 }
 
-TextFit CaptionBox::fitInto(QSize area) const
+TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
 {
     const double pixelSize =
         m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
     if (m_profile.multiLine)
-        return fitAsPrinted(toPlainText(), m_style, pixelSize, area, m_platedBelow == 0, m_reach);
+        return fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0, m_reach);
 
     QFont font = withFallbacks(QFont(m_style.family()));
     font.setBold(m_profile.bold);
-    font.setPixelSize(qRound(pixelSize));
-    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin + m_reach}));
+    font.setPixelSize(std::max(1, qRound(pixelSize * m_scale)));
+    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin + qRound(m_reach * m_scale)}));
 }
 
 void CaptionBox::showEvent(QShowEvent *event)

@@ -8,6 +8,7 @@
 namespace tovalin {
 
 struct TextFit;
+struct TextPlace;
 struct Theme;
 
 /// How one kind of text on a page looks and is typed.
@@ -40,13 +41,15 @@ public:
     /// For a box that is typed differently in some layouts. It shows with the next setTheme().
     void setProfile(CaptionProfile profile) { m_profile = std::move(profile); }
 
-    /// The part of geometry() in which the text is set. It shows with the next setTheme().
+    /// The part of geometry() in which the text is shown. It shows with the next setTheme().
     QRect textArea() const { return geometry() - m_margins; }
-    /// A text that is too tall for the area may run `reach` pixels below it. One with a `clearance` keeps
-    /// clear of an earlier text that runs below its own area, as PageLayout::textClearance() tells.
-    void setTextArea(const QRect &area, int reach = 0, std::optional<int> clearance = {});
+    /// A text that is too tall for the area may run `reach` pixels of the layout's area below it. One with a
+    /// `clearance` keeps clear of an earlier text that runs below its own area, as
+    /// PageLayout::textClearance() tells.
+    void setTextArea(const TextPlace &place, int reach = 0, std::optional<int> clearance = {});
 
-    /// How far below the top of its area the text's printed lines reach, while they run below the area.
+    /// How far below the top of its area the text's printed lines reach, while they run below the area, in
+    /// pixels of the layout's area.
     std::optional<double> printedFoot() const { return m_printedFoot; }
 
     /// Keeps the text clear of an earlier text whose lines reach `foot` pixels below the top of its area.
@@ -93,7 +96,8 @@ private:
     /// The room between the view's sides and the text: the document's margin, and more for letters that reach
     /// past the lines.
     void setFrameMargins(const QMargins &margins);
-    TextFit fitInto(QSize area) const;
+    /// Into `area` on screen, which shows `laidOut` of the layout's area.
+    TextFit fitInto(QSize area, QSize laidOut) const;
     QColor inkColor() const;
     qsizetype room() const;
 
@@ -101,6 +105,8 @@ private:
     QString m_stored;
     TextStyle m_style;
     QMargins m_margins;
+    QSize m_laidOut;
+    double m_scale = 1;
     int m_platedBelow = QWIDGETSIZE_MAX;
     int m_reach = 0;
     std::optional<int> m_clearance;

@@ -173,12 +173,13 @@ void PageCanvas::arrange(const PageLayout &layout, const PrintedPlaces &places)
         CaptionBox *box = m_captions[index];
         if (index < layout.captions.size()) {
             // The box keeps the margins around its text that the layout gives it.
-            const QRect area = places.textArea(index);
+            const TextPlace place = places.text(index);
             const QRect table = layout.textArea(index);
             const QRect &outer = layout.captions[index];
-            box->setGeometry(area.adjusted(outer.left() - table.left(), outer.top() - table.top(),
-                                           outer.right() - table.right(), outer.bottom() - table.bottom()));
-            box->setTextArea(area);
+            box->setGeometry(place.area.adjusted(outer.left() - table.left(), outer.top() - table.top(),
+                                                 outer.right() - table.right(),
+                                                 outer.bottom() - table.bottom()));
+            box->setTextArea(place);
         }
         box->setVisible(index < layout.captions.size());
     }

@@ -31,13 +31,6 @@ QRect PrintedPlaces::onScreen(const QRectF &onPaper) const
                  QPoint(qRound(shown.right()) - 1, qRound(shown.bottom()) - 1));
 }
 
-QRect PrintedPlaces::centeredOn(const QRect &shown, const QRectF &onPaper) const
-{
-    const QPointF middle = onPaper.center() * m_scale + m_offset;
-    const QPointF corner = middle - QPointF(shown.width(), shown.height()) / 2;
-    return {QPoint(qRound(corner.x()), qRound(corner.y())), shown.size()};
-}
-
 PrintedPlaces::Slot PrintedPlaces::slot(qsizetype index) const
 {
     const QRect &table = m_layout.slots.at(index);
@@ -65,17 +58,29 @@ PrintedPlaces::Slot PrintedPlaces::slot(qsizetype index) const
     return {geometry, onScreen(drawn).translated(-geometry.topLeft())};
 }
 
-QRect PrintedPlaces::textArea(qsizetype index) const
+TextPlace PrintedPlaces::text(qsizetype index) const
 {
-    const std::optional<QRectF> box = m_printed.texts.value(index);
     const QRect area = m_layout.textArea(index);
-    return box ? centeredOn(area, *box) : area;
+    const std::optional<QRectF> box = m_printed.texts.value(index);
+    if (!box || area.isEmpty())
+        return {area, area.size()};
+    // A print that sets the text as the screen does scales the area evenly into its box, to a layout unit.
+    // One whose box has a shape of its own sets the text there at the style's size, so the screen keeps the
+    // area's size, on the middle of that box.
+    const QSizeF shown = box->size() * m_scale;
+    const double across = shown.width() / area.width();
+    const double down = shown.height() / area.height();
+    constexpr double evenly = 0.02;
+    if (std::abs(across - down) > evenly * std::max(across, down)) {
+        const QPointF corner = box->center() * m_scale + m_offset - QPointF(area.width(), area.height()) / 2;
+        return {{QPoint(qRound(corner.x()), qRound(corner.y())), area.size()}, area.size()};
+    }
+    return {onScreen(*box), area.size(), std::min(across, down)};
 }
 
 QRect PrintedPlaces::messagePanel() const
 {
-    const QRect &panel = m_layout.messagePanel;
-    return m_printed.messagePanel ? centeredOn(panel, *m_printed.messagePanel) : panel;
+    return m_printed.messagePanel ? onScreen(*m_printed.messagePanel) : m_layout.messagePanel;
 }
 
 QRect PrintedPlaces::paper() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/designer/canvas/textfit.h"
 #include "platform/report/painting/pictureframe.h"
 
 #include <QRect>
@@ -12,10 +13,10 @@ struct PageLayout;
 
 /// Where the parts of a page stand on screen, worked out from where the order prints them, so that screen and
 /// print cannot drift apart. The paper fills as much of the layout's page as its shape allows, about the
-/// page's middle, and each part stands where it prints on that paper: a photo or a month at the size that it
-/// prints, a text at the size that the layout gives it, on the middle of its printed box. The print sets a
-/// text's lines in that size and scales them into its box, so the screen breaks them where the print does.
-/// A part that the order does not print stands where the layout has it.
+/// page's middle, and each part stands where it prints on that paper, at the size that it prints. The print
+/// sets a text's lines in the layout's text area and scales them evenly into its box, so the screen sets them
+/// there too, breaks them where the print does, and scales them as much. A part that the order does not print
+/// stands where the layout has it.
 class PrintedPlaces
 {
 public:
@@ -31,9 +32,8 @@ public:
         QRect picture;
     };
     Slot slot(qsizetype index) const;
-    /// The text area of the page's text at `index`, in the order in which its row holds them.
-    QRect textArea(qsizetype index) const;
-    /// It keeps its size, as the texts on it do.
+    /// The page's text at `index`, in the order in which its row holds them.
+    TextPlace text(qsizetype index) const;
     QRect messagePanel() const;
     /// The part of the page that prints: all of it where the order prints nothing.
     QRect paper() const;
@@ -42,8 +42,6 @@ public:
 
 private:
     QRect onScreen(const QRectF &onPaper) const;
-    /// `shown`, moved onto the middle of `onPaper`.
-    QRect centeredOn(const QRect &shown, const QRectF &onPaper) const;
 
     const PageLayout &m_layout;
     PrintedPage m_printed;

@@ -81,8 +81,8 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
     return {font, {area.width(), QFontMetrics(font).size(0, text).height()}};
 }
 
-TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, bool plated,
-                     int reach)
+TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
+                     bool plated, int reach)
 {
     constexpr double unitsPerPixel = layoutUnitsPerPoint;
     const LayoutObject object{.fontface = style.family(),
@@ -95,23 +95,27 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     const FittedText printed(text, object, box);
     const QStringList lines = printed.lines();
 
-    // On screen the letters are regular and of whole pixels. The lines get as much narrower as they do.
+    const QSize room = (QSizeF(area.grownBy({0, 0, 0, reach})) * scale).toSize();
+    const double shownSize = printed.size() / unitsPerPixel * scale;
+    // On screen the letters are regular and of whole pixels. The lines get as much narrower as they do, and
+    // no wider for a size that is rounded up.
     const auto needed = [&](const QFont &tried) {
         const QFontMetricsF metrics(tried);
         const double widest = widestOf(lines, metrics);
-        const int width = widest > 0 ? qFloor(box.width() * widest / printed.bounds().width()) : area.width();
+        const double rounding = std::min(1.0, shownSize / tried.pixelSize());
+        const int width =
+            widest > 0 ? qFloor(box.width() * widest / printed.bounds().width() * rounding) : room.width();
         const int height =
             std::max(int(lines.size()) * qCeil(metrics.lineSpacing()), qCeil(heightOnScreen(lines, tried)));
         // A text that has shrunk fills its widest line exactly, and must not lose a word to rounding.
         return QSize(std::max(width, qCeil(widest)), height);
     };
-    const QSize room = area.grownBy({0, 0, 0, reach});
     const auto fits = [&](const QFont &tried) { return needed(tried).boundedTo(room) == needed(tried); };
 
     QFont font = withFallbacks(QFont(style.family()));
     font.setHintingPreference(QFont::PreferVerticalHinting); // keeps the letters' widths
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64); // no ligatures, as in print
-    font.setPixelSize(std::max(smallestPixelSize, qRound(printed.size() / unitsPerPixel)));
+    font.setPixelSize(std::max(smallestPixelSize, qRound(shownSize)));
     font = shrunkUntil(font, fits);
     std::optional<double> foot;
     if (printed.runsBelowBox())

@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QMargins>
-#include <QSize>
+#include <QRect>
 
 #include <optional>
 
@@ -20,6 +20,15 @@ struct TextFit {
     QMargins inkBeyond;
 };
 
+/// Where a text stands on screen, and how large: the print sets its lines in the layout's text area, and
+/// scales them evenly into its box, so the screen sets them in that area too and shows them `scale` times as
+/// large.
+struct TextPlace {
+    QRect area;    ///< on screen
+    QSize laidOut; ///< the layout's text area
+    double scale = 1;
+};
+
 /// The text without the characters that its print in the style leaves out, which the screen leaves out too.
 QString printableText(const QString &text, const TextStyle &style);
 
@@ -28,8 +37,9 @@ TextFit fitLine(const QString &text, QFont font, QSize area);
 
 /// Wraps and shrinks a text as the printed page does with a box of the area's shape, so that its lines break
 /// at the same words. `pixelSize` is what the style's size amounts to in that area. A text that is too tall
-/// for the area may take `reach` more pixels below it.
-TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, bool plated,
-                     int reach = 0);
+/// for the area may take `reach` more pixels below it. The fit is for the area shown `scale` times as large,
+/// in pixels of the screen, but for `printedFoot`, which is in pixels of the area.
+TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
+                     bool plated, int reach = 0);
 
 } // namespace tovalin
