@@ -38,7 +38,7 @@ struct Designer {
     int orderPage = 0; ///< the page's place in the order file
     /// The fields that print the page's texts, in the order of the caption boxes.
     QStringList texts;
-    /// The designer's page stands for the whole paper, not for a part of it only.
+    /// The designer's page stands for the whole paper, not for its top only.
     bool isWholePaper = true;
     /// The page shows a month, where the order prints its heading and day grid.
     bool hasMonth = false;
@@ -236,9 +236,12 @@ testing::AssertionResult agrees(const char *seenAs, const QRectF &seen, const QR
 }
 
 /// Where the printed page stands on the designer's page: its paper as large as the page's shape allows,
-/// about the page's middle. A full-bleed photo's print edge runs along it.
-QRectF printedPageOnScreen(QSize page, QSizeF paper)
+/// about the page's middle. A full-bleed photo's print edge runs along it. A page that is not the whole paper
+/// is its top, as wide as the paper.
+QRectF printedPageOnScreen(QSize page, QSizeF paper, bool isWholePaper)
 {
+    if (!isWholePaper)
+        return {{}, paper * (page.width() / paper.width())};
     QRectF shown({}, paper.scaled(QSizeF(page), Qt::KeepAspectRatio));
     shown.moveCenter(QRectF(QPointF(), QSizeF(page)).center());
     return shown;
@@ -377,19 +380,17 @@ TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatT
         const QStringList pictures = prepare(layout.code, sizes);
         chooseLayout(designer(), layout.code);
         const Sheet sheet = ordered();
-        const QRectF printedPage = printedPageOnScreen(layout.page, sheet.size());
+        const QRectF printedPage = printedPageOnScreen(layout.page, sheet.size(), GetParam().isWholePaper);
         for (qsizetype slot = 0; slot < layout.slots.size(); ++slot) {
             SCOPED_TRACE(slot + 1);
             QWidget &shown = slotOf(canvas(), int(slot) + 1);
             const QString picture = installation->resolve(pictures[slot]);
             const QRect undimmedPart = undimmed(grabbed(shown));
             EXPECT_TRUE(showsPrintedPart(undimmedPart, pictureArea(shown), printedShare(sheet, picture)));
-            if (GetParam().isWholePaper) {
-                EXPECT_TRUE(standsWherePrinted(QRectF(undimmedPart.translated(shown.pos())),
-                                               printedAlone(sheet, picture).first, printedPage));
-            }
+            EXPECT_TRUE(standsWherePrinted(QRectF(undimmedPart.translated(shown.pos())),
+                                           printedAlone(sheet, picture).first, printedPage));
         }
-        for (qsizetype text = 0; GetParam().isWholePaper && text < layout.captions.size(); ++text) {
+        for (qsizetype text = 0; text < layout.captions.size(); ++text) {
             SCOPED_TRACE(GetParam().texts.at(text).toStdString());
             const QRectF printed = printedField(sheet, GetParam().texts.at(text));
             ASSERT_FALSE(printed.isEmpty());

@@ -135,8 +135,7 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
 
     if (layout) {
         const PrintedPage &frames = printed(page, *layout);
-        const PrintedPlaces places =
-            m_profile.isWholePaper ? PrintedPlaces(*layout, frames) : PrintedPlaces(*layout);
+        const PrintedPlaces places(*layout, frames, m_profile.isWholePaper);
         arrange(*layout, places);
         m_printedMonth = places.month();
         for (qsizetype index = 0; index < m_slots.size(); ++index)

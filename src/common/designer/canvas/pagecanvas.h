@@ -22,8 +22,8 @@ struct CanvasProfile {
     QList<CaptionProfile> captions;
     /// More paper below the layout's page, for what a product adds there as child widgets.
     int footHeight = 0;
-    /// The layout's page stands for the whole paper, so its parts can stand where they print. An annual
-    /// calendar's stands for the picture area at the top of a taller paper.
+    /// The layout's page stands for the whole paper. An annual calendar's stands for the picture area at the
+    /// top of a taller paper, and its parts stand where they print there.
     bool isWholePaper = true;
 };
 

@@ -10,14 +10,20 @@ PrintedPlaces::PrintedPlaces(const PageLayout &layout)
 {
 }
 
-PrintedPlaces::PrintedPlaces(const PageLayout &layout, const PrintedPage &printed)
+PrintedPlaces::PrintedPlaces(const PageLayout &layout, const PrintedPage &printed, bool isWholePaper)
     : m_layout(layout)
     , m_printed(printed)
+    , m_isWholePaper(isWholePaper)
 {
     const QSizeF page(layout.page);
     const QSizeF paper = printed.paper.size();
     if (paper.isEmpty())
         return;
+    if (!isWholePaper) {
+        m_scale = page.width() / paper.width();
+        m_offset = -printed.paper.topLeft() * m_scale;
+        return;
+    }
     m_scale = std::min(page.width() / paper.width(), page.height() / paper.height());
     const QRectF shown = aligned(paper * m_scale, QRectF(QPointF(), page), Qt::AlignCenter);
     m_offset = shown.topLeft() - printed.paper.topLeft() * m_scale;
@@ -85,7 +91,8 @@ QRect PrintedPlaces::messagePanel() const
 
 QRect PrintedPlaces::paper() const
 {
-    return m_printed.paper.isEmpty() ? QRect({}, m_layout.page) : onScreen(m_printed.paper);
+    const QRect page({}, m_layout.page);
+    return m_printed.paper.isEmpty() || !m_isWholePaper ? page : onScreen(m_printed.paper);
 }
 
 std::optional<QRect> PrintedPlaces::month() const

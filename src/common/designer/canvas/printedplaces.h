@@ -22,7 +22,9 @@ class PrintedPlaces
 public:
     /// Every part where the layout has it.
     explicit PrintedPlaces(const PageLayout &layout);
-    PrintedPlaces(const PageLayout &layout, const PrintedPage &printed);
+    /// A page that is not the whole paper stands for its top, as wide as the paper, as an annual calendar's
+    /// picture area does.
+    PrintedPlaces(const PageLayout &layout, const PrintedPage &printed, bool isWholePaper = true);
 
     /// Where slot `index`, counted from 0, stands: in `geometry` it shows of its picture what its box on
     /// paper shows, and beyond the paper's edge, dimmed, what the print cuts off there. The whole of a
@@ -35,7 +37,8 @@ public:
     /// The page's text at `index`, in the order in which its row holds them.
     TextPlace text(qsizetype index) const;
     QRect messagePanel() const;
-    /// The part of the page that prints: all of it where the order prints nothing.
+    /// The part of the page that prints: all of it where the order prints nothing, or where the page is the
+    /// top of its paper.
     QRect paper() const;
     /// Where a calendar month's heading and day grid stand, on a page that prints one.
     std::optional<QRect> month() const;
@@ -47,6 +50,7 @@ private:
     PrintedPage m_printed;
     double m_scale = 1;
     QPointF m_offset;
+    bool m_isWholePaper = true;
 };
 
 } // namespace tovalin
