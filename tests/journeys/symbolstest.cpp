@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <algorithm>
+
 using namespace testing;
 
 namespace tovalin::test {
@@ -291,7 +293,8 @@ using AMultiLineBox = ATextBox;
 
 TEST_P(AMultiLineBox, GivesEachLineTheDirectionOfItsOwnFirstLetterOnScreenAndInPrint)
 {
-    const QStringList lines{"שלום חברים", "مرحبا بكم", "👨‍👩‍👧 🇺🇸"};
+    const QStringList lines{"שלום חברים", "مرحبا بكم", "👨‍👩‍👧 🇺🇸",
+                            "שלום 👨‍👩‍👧 Anna"};
     open();
     typeAndLeave(lines.join(u'\n'));
     expectWhole();
@@ -308,9 +311,30 @@ TEST_P(AMultiLineBox, GivesEachLineTheDirectionOfItsOwnFirstLetterOnScreenAndInP
     EXPECT_GT(xOf(1, "م"), xOf(1, "ك"));
     EXPECT_LT(xOf(2, "👨"), xOf(2, "👧"));
     EXPECT_LT(xOf(2, "👧"), xOf(2, "🇺"));
+    // A line that begins in Hebrew runs from right to left, whatever else it holds.
+    EXPECT_GT(xOf(3, "ש"), xOf(3, "👨"));
+    EXPECT_GT(xOf(3, "👨"), xOf(3, "A"));
 
     const Pdf pdf = ordered();
-    EXPECT_THAT(readable(pdf.text(pageHolding(pdf, "👧"))), HasText(readable(lines.join(""))));
+    const int page = pageHolding(pdf, "👧");
+    // Poppler reads the pieces of a line that mixes directions in an order of its own.
+    EXPECT_THAT(readable(pdf.text(page)), HasText(readable(lines.first(3).join(""))));
+
+    // The last line as the paper has it, which reads from the right as it was typed.
+    const QList<std::pair<QString, QRectF>> words = pdf.words(page);
+    const auto anna = std::ranges::find(words, QString("Anna"), &std::pair<QString, QRectF>::first);
+    ASSERT_NE(anna, words.end());
+    const auto xOnPaper = [&](const QString &part) {
+        for (const auto &[word, place] : words) {
+            if (word.contains(part) && place.center().y() > anna->second.top()
+                && place.center().y() < anna->second.bottom())
+                return place.center().x();
+        }
+        return qQNaN();
+    };
+    EXPECT_GT(xOnPaper("ש"), xOnPaper("👨"));
+    EXPECT_GT(xOnPaper("👨"), xOnPaper("👧"));
+    EXPECT_GT(xOnPaper("👧"), anna->second.center().x());
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, AMultiLineBox, ValuesIn(multiLineBoxes), PrintToStringParamName());

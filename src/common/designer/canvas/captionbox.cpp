@@ -204,7 +204,10 @@ void CaptionBox::restyle()
     colors.setColor(QPalette::Base, Qt::transparent);
     setPalette(colors);
 
-    QTextOption option(m_typing && m_profile.typedFromTheLeft ? Qt::AlignLeft : m_profile.alignment);
+    // As in print, each line takes its direction from its own first strong character.
+    QTextOption option((m_typing && m_profile.typedFromTheLeft ? Qt::AlignLeft : m_profile.alignment)
+                       | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setWrapMode(m_profile.multiLine ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     document()->setDefaultTextOption(option);
     fitText();
