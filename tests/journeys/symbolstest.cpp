@@ -1,13 +1,19 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
+#include "dates/editdates.h"
 #include "photobook/bookdesigner.h"
 #include "printing/orderfile.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
 #include "support/matchers.h"
 #include "support/pdf.h"
+#include "wallcal/extrapages/backcovereditor.h"
+#include "wallcal/imprintdialog.h"
 #include "wallcal/walldesigner.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -338,6 +344,244 @@ TEST_P(AMultiLineBox, GivesEachLineTheDirectionOfItsOwnFirstLetterOnScreenAndInP
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, AMultiLineBox, ValuesIn(multiLineBoxes), PrintToStringParamName());
+
+/// Where a text is kept that a box beside the page edits.
+struct Storage {
+    std::function<QString(Installation &)> read;
+    std::function<void(Installation &, const QString &)> write;
+};
+
+/// Of both products.
+Storage dayText()
+{
+    constexpr int march = 3;
+    constexpr int fifth = 4;
+    return {[](Installation &installation) {
+                return installation.dayTexts().get("Family", march).days.at(fifth);
+            },
+            [](Installation &installation, const QString &text) {
+                installation.dayTexts().update("Family", march,
+                                               [&](DayTexts &row) { row.days.at(fifth) = text; });
+            }};
+}
+
+Storage imprintName()
+{
+    constexpr int january = 1;
+    const auto pages = [](Installation &installation) {
+        return installation.pages(Product::of(ProductId::Wall));
+    };
+    return {
+        [=](Installation &installation) {
+            return pages(installation).get("Family", january).imprint.lines[0];
+        },
+        [=](Installation &installation, const QString &text) {
+            pages(installation).update("Family", january, [&](Page &page) { page.imprint.lines[0] = text; });
+        }};
+}
+
+Storage pageText(QString &(*text)(PageTexts &))
+{
+    return {[=](Installation &installation) {
+                PageTexts texts = installation.pageTexts().get();
+                return text(texts);
+            },
+            [=](Installation &installation, const QString &typed) {
+                installation.pageTexts().update([&](PageTexts &texts) { text(texts) = typed; });
+            }};
+}
+
+using Steps = std::function<void(QWidget &window)>;
+
+/// A box of a window beside the page, whose text prints on a page of the order.
+struct PlainBox {
+    const char *name;
+    ProductId product;
+    OrderKind order;
+    /// Opens the box's window and takes the steps in it.
+    std::function<void(Installation &, const Steps &)> visit;
+    QString box;
+    Storage storage;
+    BackCover backCover = BackCover::Annual;
+};
+
+void PrintTo(const PlainBox &box, std::ostream *stream)
+{
+    *stream << box.name;
+}
+
+void inDateEditor(void (*edit)(QWidget *, Installation &, const EditedDates &), const QString &window,
+                  Installation &installation, const Steps &steps)
+{
+    inModal([&] { edit(nullptr, installation, {"Family", 3, {1, 2027}}); }, window, steps);
+}
+
+template <BackCover kind>
+void inBackCoverEditor(Installation &installation, const Steps &steps)
+{
+    const std::pair<BackCover, QString> windows[]{{BackCover::Text, "backcovertext"},
+                                                  {BackCover::Columns, "backcover3column"},
+                                                  {BackCover::Directory, "phonenumbers"}};
+    inModal([&] { BackCoverEditor(installation, kind, nullptr).exec(); },
+            std::ranges::find(windows, kind, &std::pair<BackCover, QString>::first)->second, steps);
+}
+
+void onImprintPage(Installation &installation, const Steps &steps)
+{
+    WallDesigner designer(installation, "Family");
+    showWindow(designer);
+    openTab(designer, "Jan");
+    openTab(designer, "Imprint Info");
+    steps(designer);
+}
+
+void inImprintDialog(Installation &installation, const Steps &steps)
+{
+    inModal([&] { ImprintDialog(installation, "Family").exec(); }, "walldatestemplates", steps);
+}
+
+// clang-format off
+const PlainBox plainBoxes[]{
+    {"WallDayText", ProductId::Wall, OrderKind::Wall, std::bind_front(inDateEditor, editWallDates, "editdates1"),
+     "March 5", dayText()},
+    {"CdCaseDayText", ProductId::CdCase, OrderKind::CdCase,
+     std::bind_front(inDateEditor, editCdCaseDates, "editdates"), "March 5", dayText()},
+    {"ImprintPageLine", ProductId::Wall, OrderKind::Wall, onImprintPage, "imprintLine1", imprintName()},
+    {"ImprintDialogLine", ProductId::Wall, OrderKind::Wall, inImprintDialog, "line1", imprintName()},
+    {"BackCoverHeading", ProductId::Wall, OrderKind::Wall, inBackCoverEditor<BackCover::Text>, "heading",
+     pageText([](PageTexts &texts) -> QString & { return texts.backCoverHeading; }), BackCover::Text},
+    {"BackCoverText", ProductId::Wall, OrderKind::Wall, inBackCoverEditor<BackCover::Text>, "text",
+     pageText([](PageTexts &texts) -> QString & { return texts.backCoverText; }), BackCover::Text},
+    {"BackCoverColumn", ProductId::Wall, OrderKind::Wall, inBackCoverEditor<BackCover::Columns>, "column2",
+     pageText([](PageTexts &texts) -> QString & { return texts.backCoverColumns[1]; }), BackCover::Columns},
+    {"DirectoryEntry", ProductId::Wall, OrderKind::Wall, inBackCoverEditor<BackCover::Directory>, "mom1",
+     pageText([](PageTexts &texts) -> QString & { return texts.directory.parents[0]; }), BackCover::Directory},
+};
+// clang-format on
+
+/// Whether some pixel has a bright colour, as a coloured emoji picture has, and no letter of a box's ink.
+bool isColored(const QImage &image)
+{
+    constexpr int inkSaturation = 128;
+    constexpr int dark = 64;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.hsvSaturation() > inkSaturation && pixel.value() > dark)
+                return true;
+        }
+    }
+    return false;
+}
+
+class APlainBox : public WindowTest, public WithParamInterface<PlainBox>
+{
+protected:
+    void SetUp() override
+    {
+        const PlainBox &box = GetParam();
+        installation.addProject(box.product, "Family");
+        const TextStyle ink{"Liberation Sans", 12, TextStyle::Normal, Qt::black};
+        installation->themes().add({.name = "Ink",
+                                    .backgroundColor = Qt::white,
+                                    .dateAreaColor = Qt::white,
+                                    .dayTexts = ink,
+                                    .imprintName = ink});
+        installation->checkLists().tickOnly("Family");
+        installation->pages(Product::of(box.product)).updateAll("Family", [&](Page &page) {
+            page.theme = "Ink";
+            // A line of its own keeps the imprint's kind when its page is shown.
+            page.imprint = {Imprint::Kind::Text, {"", "", "Sponsor", ""}, {}};
+            if (page.number == Page::backCoverNumber)
+                page.setBackCover(box.backCover);
+        });
+    }
+
+    void visit(const Steps &steps) { GetParam().visit(*installation, steps); }
+    QString stored() { return GetParam().storage.read(*installation); }
+    QWidget &box(const QWidget &window) { return control(window, GetParam().box); }
+
+    /// Leaves the box for the next control, which stores what it holds.
+    void leave(const QWidget &window) { press(box(window), Qt::Key_Tab); }
+
+    void paste(const QWidget &window, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        press(box(window), Qt::Key_A, Qt::ControlModifier);
+        press(box(window), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void compose(const QWidget &window, const QString &text)
+    {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(&box(window), &composed);
+        settle();
+    }
+
+    Pdf ordered()
+    {
+        installation->service().update([](Service &service) { service.pdfPassword = "sesame"; });
+        return Pdf(writeOrderFile(*installation, GetParam().order, "Family", "1"), "sesame");
+    }
+};
+
+TEST_P(APlainBox, ShowsStoresAndPrintsTheSameCharacters)
+{
+    // A character of private use, which no face has, and a late emoji, which only a face of coloured pictures
+    // has, go; a tree from an outline face stays.
+    const QString printable = "Fête 🎄";
+    visit([&](QWidget &window) {
+        type(window, GetParam().box, "Fête \uE000🎄🥲");
+        EXPECT_EQ(textOf(window, GetParam().box), printable) << "typed";
+        leave(window);
+        EXPECT_EQ(stored(), printable);
+        EXPECT_FALSE(isColored(box(window).grab().toImage()));
+
+        paste(window, "🥲Fête \uE000🎄");
+        EXPECT_EQ(textOf(window, GetParam().box), printable) << "pasted";
+        compose(window, "\uE000🥲!");
+        EXPECT_EQ(textOf(window, GetParam().box), printable + "!") << "composed";
+        leave(window);
+        EXPECT_EQ(stored(), printable + "!");
+    });
+
+    const Pdf pdf = ordered();
+    int page = 1;
+    while (page < pdf.pageCount() && !pdf.text(page).contains("Fête"))
+        ++page;
+    EXPECT_THAT(readable(pdf.text(page)), HasText(readable(printable + "!")));
+    constexpr double pixelsPerPoint = 2;
+    const QImage image = pdf.image(page, (pdf.pageSizes().at(page - 1) * pixelsPerPoint).toSize());
+    const auto hasInk = [&](const QString &part) {
+        return std::ranges::any_of(pdf.words(page), [&](const std::pair<QString, QRectF> &word) {
+            const QRectF &place = word.second;
+            const QRect letters =
+                QRectF(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint).toAlignedRect();
+            return word.first.startsWith(part) && !inkOf(image.copy(letters)).isEmpty();
+        });
+    };
+    EXPECT_TRUE(hasInk("Fête"));
+    EXPECT_TRUE(hasInk("🎄"));
+}
+
+TEST_P(APlainBox, KeepsTheCharactersOfAStoredTextThatItDoesNotShowUntilItIsEdited)
+{
+    const QString stored = "Fête \uE000🎄🥲";
+    GetParam().storage.write(*installation, stored);
+    visit([&](QWidget &window) {
+        EXPECT_EQ(textOf(window, GetParam().box), "Fête 🎄");
+        click(box(window));
+        leave(window);
+        EXPECT_EQ(this->stored(), stored);
+
+        type(window, GetParam().box, "Fête 🎄!");
+        leave(window);
+        EXPECT_EQ(this->stored(), "Fête 🎄!");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, APlainBox, ValuesIn(plainBoxes), PrintToStringParamName());
 
 } // namespace
 } // namespace tovalin::test

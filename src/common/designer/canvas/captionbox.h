@@ -7,6 +7,7 @@
 
 namespace tovalin {
 
+class PrintableTyping;
 struct TextFit;
 struct Theme;
 
@@ -81,7 +82,6 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -95,11 +95,11 @@ private:
     void setFrameMargins(const QMargins &margins);
     TextFit fitInto(QSize area) const;
     QColor inkColor() const;
-    qsizetype room() const;
 
     CaptionProfile m_profile;
     QString m_stored;
     TextStyle m_style;
+    PrintableTyping *m_printable;
     QMargins m_margins;
     int m_platedBelow = QWIDGETSIZE_MAX;
     int m_reach = 0;

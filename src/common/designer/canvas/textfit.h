@@ -20,9 +20,6 @@ struct TextFit {
     QMargins inkBeyond;
 };
 
-/// The text without the characters that its print in the style leaves out, which the screen leaves out too.
-QString printableText(const QString &text, const TextStyle &style);
-
 /// Shrinks a text that never wraps.
 TextFit fitLine(const QString &text, QFont font, QSize area);
 
