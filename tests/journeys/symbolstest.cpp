@@ -1,5 +1,6 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
+#include "cdcasecal/cdcasedesigner.h"
 #include "dates/editdates.h"
 #include "photobook/bookdesigner.h"
 #include "printing/orderfile.h"
@@ -107,6 +108,36 @@ double coverage(const QImage &image, const QRect &area)
     return double(dark) / std::max(1, area.width() * area.height());
 }
 
+/// Each word of the page that Poppler reads, and whether the page has ink where it reads it.
+QList<std::pair<QString, bool>> inkOfWords(const Pdf &pdf, int page)
+{
+    constexpr double pixelsPerPoint = 1.5;
+    const QImage image = pdf.image(page, (pdf.pageSizes().at(page - 1) * pixelsPerPoint).toSize());
+    QList<std::pair<QString, bool>> words;
+    for (const auto &[word, place] : pdf.words(page)) {
+        const QRect letters =
+            QRectF(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint).toAlignedRect();
+        words.append({word, !inkOf(image.copy(letters)).isEmpty()});
+    }
+    return words;
+}
+
+/// Whether a word of the page that begins with `part` has ink.
+bool hasInk(const Pdf &pdf, int page, const QString &part)
+{
+    return std::ranges::any_of(inkOfWords(pdf, page),
+                               [&](const auto &word) { return word.first.startsWith(part) && word.second; });
+}
+
+/// The first page of the file whose text holds `part`.
+int pageHolding(const Pdf &pdf, const QString &part)
+{
+    int page = 1;
+    while (page < pdf.pageCount() && !pdf.text(page).contains(part))
+        ++page;
+    return page;
+}
+
 class ATextBox : public WindowTest, public WithParamInterface<TextBox>
 {
 protected:
@@ -156,15 +187,6 @@ protected:
     {
         installation->service().update([](Service &service) { service.pdfPassword = "sesame"; });
         return Pdf(writeOrderFile(*installation, GetParam().order, "Family", "1"), "sesame");
-    }
-
-    /// The first page of the file whose text holds `part`.
-    static int pageHolding(const Pdf &pdf, const QString &part)
-    {
-        int page = 1;
-        while (page < pdf.pageCount() && !pdf.text(page).contains(part))
-            ++page;
-        return page;
     }
 
     /// Whether the box shows every line of its text whole.
@@ -280,13 +302,8 @@ TEST_P(EveryTextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatIt
         const Pdf pdf = ordered();
         const int page = pageHolding(pdf, "Merry");
         EXPECT_THAT(readable(pdf.text(page)), HasText(readable(text)));
-        constexpr double pixelsPerPoint = 1.5;
-        const QImage image = pdf.image(page, (pdf.pageSizes().at(page - 1) * pixelsPerPoint).toSize());
-        for (const auto &[word, place] : pdf.words(page)) {
-            const QRect letters =
-                QRectF(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint).toAlignedRect();
-            EXPECT_FALSE(inkOf(image.copy(letters)).isEmpty()) << word.toStdString();
-        }
+        for (const auto &[word, inked] : inkOfWords(pdf, page))
+            EXPECT_TRUE(inked) << word.toStdString();
         if (GetParam().multiLine) {
             EXPECT_EQ(shown.size(), lines.size());
         }
@@ -547,22 +564,10 @@ TEST_P(APlainBox, ShowsStoresAndPrintsTheSameCharacters)
     });
 
     const Pdf pdf = ordered();
-    int page = 1;
-    while (page < pdf.pageCount() && !pdf.text(page).contains("Fête"))
-        ++page;
+    const int page = pageHolding(pdf, "Fête");
     EXPECT_THAT(readable(pdf.text(page)), HasText(readable(printable + "!")));
-    constexpr double pixelsPerPoint = 2;
-    const QImage image = pdf.image(page, (pdf.pageSizes().at(page - 1) * pixelsPerPoint).toSize());
-    const auto hasInk = [&](const QString &part) {
-        return std::ranges::any_of(pdf.words(page), [&](const std::pair<QString, QRectF> &word) {
-            const QRectF &place = word.second;
-            const QRect letters =
-                QRectF(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint).toAlignedRect();
-            return word.first.startsWith(part) && !inkOf(image.copy(letters)).isEmpty();
-        });
-    };
-    EXPECT_TRUE(hasInk("Fête"));
-    EXPECT_TRUE(hasInk("🎄"));
+    EXPECT_TRUE(hasInk(pdf, page, "Fête"));
+    EXPECT_TRUE(hasInk(pdf, page, "🎄"));
 }
 
 TEST_P(APlainBox, KeepsTheCharactersOfAStoredTextThatItDoesNotShowUntilItIsEdited)
@@ -582,6 +587,34 @@ TEST_P(APlainBox, KeepsTheCharactersOfAStoredTextThatItDoesNotShowUntilItIsEdite
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, APlainBox, ValuesIn(plainBoxes), PrintToStringParamName());
+
+using AHolidaySymbol = WindowTest;
+
+TEST_F(AHolidaySymbol, ShowsStoresAndPrintsTheSameCharactersAsTheDayNumbers)
+{
+    installation.addProject(ProductId::CdCase, "Family");
+    installation->pageTexts().update([](PageTexts &texts) { texts.holidaySymbol = "🥲*"; });
+    const auto stored = [&] { return installation->pageTexts().get().holidaySymbol; };
+    {
+        CdCaseDesigner designer(*installation, "Family");
+        showWindow(designer);
+        openTab(designer, "Dates");
+        EXPECT_EQ(textOf(designer, "holidaySymbol"), "*");
+        press(control(designer, "holidaySymbol"), Qt::Key_End);
+        press(control(designer, "holidaySymbol"), Qt::Key_Tab);
+        EXPECT_EQ(stored(), "🥲*");
+
+        type(designer, "holidaySymbol", "\uE000🥲🎄");
+        EXPECT_EQ(textOf(designer, "holidaySymbol"), "🎄");
+        EXPECT_EQ(stored(), "🎄");
+    }
+
+    installation->service().update([](Service &service) { service.pdfPassword = "sesame"; });
+    const Pdf pdf(writeOrderFile(*installation, OrderKind::CdCase, "Family", "1"), "sesame");
+    const int page = pageHolding(pdf, "January");
+    EXPECT_THAT(pdf.text(page), HasText("1🎄"));
+    EXPECT_TRUE(hasInk(pdf, page, "1🎄"));
+}
 
 } // namespace
 } // namespace tovalin::test

@@ -29,9 +29,9 @@ public:
     /// Whether the box's letters are set in the print's face, or the box sets them itself.
     enum class Face { OfPrint, OfBox };
 
-    /// Sees all that goes into the box.
+    /// Sees all that goes into the box, as its validator, and sets the box's letters in the print's face.
     PrintableTyping(QLineEdit &box, const TextStyle &style);
-    /// Sees what is typed and composed into the box; its insertFromMimeData() hands what is pasted or dropped
+    /// See what is typed and composed into the box; its insertFromMimeData() hands what is pasted or dropped
     /// to insert().
     PrintableTyping(QTextEdit &box, const TextStyle &style, Face face);
     PrintableTyping(QPlainTextEdit &box, const TextStyle &style);
@@ -65,8 +65,8 @@ private:
     TextStyle m_style;
     Face m_face;
     int m_maxLength = 0;
-    std::function<QTextCursor()> m_cursor;          ///< of a box of a QTextDocument
-    std::function<void(const QString &)> m_inserts; ///< the same
+    std::function<QTextCursor()> m_cursor; ///< of a box of a QTextDocument, which counts its own room
+    std::function<void(const QString &)> m_inserts;
 };
 
 } // namespace tovalin
