@@ -3,6 +3,7 @@
 #include "common/controls/basecontrols.h"
 #include "common/data/installation.h"
 #include "common/data/product.h"
+#include "common/data/rows/theme.h"
 
 #include <QFormLayout>
 #include <QPushButton>
@@ -26,7 +27,8 @@ CardTitleDialog::CardTitleDialog(Installation &installation, const QString &proj
     auto *box = new QLineEdit(this);
     box->setObjectName("title");
     box->setMinimumWidth(titleWidth);
-    bind(box, m_title);
+    const Product &cards = Product::of(ProductId::Card);
+    bind(box, m_title, installation.themes().forPage(cards, m_cards.get(project, cardPage).theme).cardTitle);
 
     QPushButton *close = closeButton(*this);
     close->setToolTip("Close");

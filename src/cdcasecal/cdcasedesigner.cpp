@@ -89,7 +89,9 @@ void CdCaseDesigner::addCommands()
 
 void CdCaseDesigner::showPage()
 {
-    m_page->display(session().page(), session().theme());
+    const Theme theme = session().theme();
+    m_page->display(session().page(), theme);
+    m_dates->setDayNumberStyle(theme.dayNumbers);
 }
 
 void CdCaseDesigner::editTheme(ThemeId theme, bool isNew)

@@ -52,7 +52,7 @@ DateEditor::DateEditor(Installation &installation, const DateEditorProfile &prof
     , m_months(tabBar("months"))
     , m_year(new YearSpinner(m_start.yearOf(m_month)))
     , m_pages(new QStackedWidget)
-    , m_texts(new DayTextsPage(installation, m_project))
+    , m_texts(new DayTextsPage(installation, Product::of(profile.product), m_project))
 {
     setUpDialog(*this, profile.objectName, "Edit Calendar Dates / Events / Appointments");
     auto *column = new QVBoxLayout(this);

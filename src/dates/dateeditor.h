@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/controls/storingdialog.h"
+#include "common/data/product.h"
 #include "dates/editdates.h"
 
 class QBoxLayout;
@@ -21,6 +22,7 @@ struct DateEditorProfile {
     };
 
     QString objectName;
+    ProductId product; ///< whose month pages print the day texts
     bool hasPictures = false;
     bool hasSave = false;
     QList<WebPage> links;

@@ -2,6 +2,8 @@
 
 #include "common/controls/basecontrols.h"
 #include "common/data/installation.h"
+#include "common/data/product.h"
+#include "common/data/rows/theme.h"
 #include "platform/desktop/actions.h"
 
 namespace tovalin {
@@ -32,8 +34,9 @@ bool wasTypedIn(const HighlightedTextEdit *box)
 
 } // namespace
 
-DayTextsPage::DayTextsPage(Installation &installation, const QString &project)
+DayTextsPage::DayTextsPage(Installation &installation, const Product &product, const QString &project)
     : MonthPage(installation, project)
+    , m_product(product)
 {
     setObjectName("dayTexts");
     for (int cell = 1; cell <= dayCellCount; ++cell) {
@@ -47,10 +50,14 @@ void DayTextsPage::load()
 {
     const auto row = installation().dayTexts().find(project(), month().month());
     m_showsRow = row.has_value();
+    const auto page = installation().pages(m_product).find(project(), month().month());
+    const TextStyle printed =
+        installation().themes().forPage(m_product, page ? page->theme : QString()).dayTexts;
     for (int cell = 1; cell <= dayCellCount; ++cell) {
         HighlightedTextEdit *box = m_boxes.at(cell - 1);
         const int day = dayIn(cell);
-        box->setPlainText(row && day ? row->days.at(day - 1) : QString());
+        box->setPrintStyle(printed);
+        box->load(row && day ? row->days.at(day - 1) : QString());
         box->setAccessibleName(spokenName(cell));
         box->setReadOnly(!row); // typing would be lost
         box->setVisible(day);

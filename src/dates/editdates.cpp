@@ -8,6 +8,7 @@ void editWallDates(QWidget *designer, Installation &installation, const EditedDa
 {
     const DateEditorProfile profile{
         .objectName = "editdates1",
+        .product = ProductId::Wall,
         .hasPictures = true,
         .links = {{"Get more Holiday Clipart and Event Pictures Online", "holidayeventpictures.htm"},
                   {"Update Holiday Date Set", "updatedates.htm"}}};
@@ -16,8 +17,10 @@ void editWallDates(QWidget *designer, Installation &installation, const EditedDa
 
 void editCdCaseDates(QWidget *designer, Installation &installation, const EditedDates &dates)
 {
-    const DateEditorProfile profile{
-        .objectName = "editdates", .hasSave = true, .buttons = {{"Update Holidays", "updatedates.htm"}}};
+    const DateEditorProfile profile{.objectName = "editdates",
+                                    .product = ProductId::CdCase,
+                                    .hasSave = true,
+                                    .buttons = {{"Update Holidays", "updatedates.htm"}}};
     DateEditor(installation, profile, dates, designer).exec();
 }
 

@@ -93,6 +93,39 @@ TEST(EditPadOfAWizard, CutsWhatIsSelectedWhenReachedWithTheKeys)
             });
 }
 
+TEST(EditPadOfAModelessWindow, HandsTheTextThatLentTheFocusBackWhenAnotherWindowIsActivated)
+{
+    ScriptedDesktop desktop;
+    TestInstallation installation;
+    installation.addProject(ProductId::Card, "Family");
+    ApplicationWindow window(*installation, productTable());
+    showWindow(window);
+    pick(window, "projects", "Family");
+    click(window, "open");
+    QWidget &designer = *shownWindow("card");
+    QWidget &box = control(designer, "title");
+    pressWithRealMouse(box, box.rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.hasFocus(); }, patience));
+    QTest::keyClicks(&box, "Summer fest");
+
+    // Alt alone lends the focus to the menu bar; then the user goes to another window, and comes back.
+    pressWithRealKeyboard({"alt"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.hasFocus(); }, patience));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, patience));
+    EXPECT_EQ(installation->pages(Product::of(ProductId::Card)).get("Family", 0).texts.at(Page::caption),
+              "Summer fest");
+
+    designer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return designer.isActiveWindow(); }, patience));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.hasFocus(); }, patience)) << "the menu bar kept the focus";
+    pressWithRealKeyboard({"exclam"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(designer, "title") == "Summer fest!"; }, patience))
+        << textOf(designer, "title").toStdString();
+    designer.close();
+    settle();
+}
+
 /// A designer, and a text on one of its pages.
 struct Designer {
     ProductId product;

@@ -1,16 +1,25 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
+#include "cdcasecal/cdcasedesigner.h"
+#include "dates/editdates.h"
 #include "photobook/bookdesigner.h"
 #include "printing/orderfile.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
 #include "support/matchers.h"
 #include "support/pdf.h"
+#include "wallcal/extrapages/backcovereditor.h"
+#include "wallcal/imprintdialog.h"
 #include "wallcal/walldesigner.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -99,6 +108,36 @@ double coverage(const QImage &image, const QRect &area)
     return double(dark) / std::max(1, area.width() * area.height());
 }
 
+/// Each word of the page that Poppler reads, and whether the page has ink where it reads it.
+QList<std::pair<QString, bool>> inkOfWords(const Pdf &pdf, int page)
+{
+    constexpr double pixelsPerPoint = 1.5;
+    const QImage image = pdf.image(page, (pdf.pageSizes().at(page - 1) * pixelsPerPoint).toSize());
+    QList<std::pair<QString, bool>> words;
+    for (const auto &[word, place] : pdf.words(page)) {
+        const QRect letters =
+            QRectF(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint).toAlignedRect();
+        words.append({word, !inkOf(image.copy(letters)).isEmpty()});
+    }
+    return words;
+}
+
+/// Whether a word of the page that begins with `part` has ink.
+bool hasInk(const Pdf &pdf, int page, const QString &part)
+{
+    return std::ranges::any_of(inkOfWords(pdf, page),
+                               [&](const auto &word) { return word.first.startsWith(part) && word.second; });
+}
+
+/// The first page of the file whose text holds `part`.
+int pageHolding(const Pdf &pdf, const QString &part)
+{
+    int page = 1;
+    while (page < pdf.pageCount() && !pdf.text(page).contains(part))
+        ++page;
+    return page;
+}
+
 class ATextBox : public WindowTest, public WithParamInterface<TextBox>
 {
 protected:
@@ -148,15 +187,6 @@ protected:
     {
         installation->service().update([](Service &service) { service.pdfPassword = "sesame"; });
         return Pdf(writeOrderFile(*installation, GetParam().order, "Family", "1"), "sesame");
-    }
-
-    /// The first page of the file whose text holds `part`.
-    static int pageHolding(const Pdf &pdf, const QString &part)
-    {
-        int page = 1;
-        while (page < pdf.pageCount() && !pdf.text(page).contains(part))
-            ++page;
-        return page;
     }
 
     /// Whether the box shows every line of its text whole.
@@ -272,13 +302,8 @@ TEST_P(EveryTextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatIt
         const Pdf pdf = ordered();
         const int page = pageHolding(pdf, "Merry");
         EXPECT_THAT(readable(pdf.text(page)), HasText(readable(text)));
-        constexpr double pixelsPerPoint = 1.5;
-        const QImage image = pdf.image(page, (pdf.pageSizes().at(page - 1) * pixelsPerPoint).toSize());
-        for (const auto &[word, place] : pdf.words(page)) {
-            const QRect letters =
-                QRectF(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint).toAlignedRect();
-            EXPECT_FALSE(inkOf(image.copy(letters)).isEmpty()) << word.toStdString();
-        }
+        for (const auto &[word, inked] : inkOfWords(pdf, page))
+            EXPECT_TRUE(inked) << word.toStdString();
         if (GetParam().multiLine) {
             EXPECT_EQ(shown.size(), lines.size());
         }
@@ -291,7 +316,8 @@ using AMultiLineBox = ATextBox;
 
 TEST_P(AMultiLineBox, GivesEachLineTheDirectionOfItsOwnFirstLetterOnScreenAndInPrint)
 {
-    const QStringList lines{"שלום חברים", "مرحبا بكم", "👨‍👩‍👧 🇺🇸"};
+    const QStringList lines{"שלום חברים", "مرحبا بكم", "👨‍👩‍👧 🇺🇸",
+                            "שלום 👨‍👩‍👧 Anna"};
     open();
     typeAndLeave(lines.join(u'\n'));
     expectWhole();
@@ -308,12 +334,287 @@ TEST_P(AMultiLineBox, GivesEachLineTheDirectionOfItsOwnFirstLetterOnScreenAndInP
     EXPECT_GT(xOf(1, "م"), xOf(1, "ك"));
     EXPECT_LT(xOf(2, "👨"), xOf(2, "👧"));
     EXPECT_LT(xOf(2, "👧"), xOf(2, "🇺"));
+    // A line that begins in Hebrew runs from right to left, whatever else it holds.
+    EXPECT_GT(xOf(3, "ש"), xOf(3, "👨"));
+    EXPECT_GT(xOf(3, "👨"), xOf(3, "A"));
 
     const Pdf pdf = ordered();
-    EXPECT_THAT(readable(pdf.text(pageHolding(pdf, "👧"))), HasText(readable(lines.join(""))));
+    const int page = pageHolding(pdf, "👧");
+    // Poppler reads the pieces of a line that mixes directions in an order of its own.
+    EXPECT_THAT(readable(pdf.text(page)), HasText(readable(lines.first(3).join(""))));
+
+    // The last line as the paper has it, which reads from the right as it was typed.
+    const QList<std::pair<QString, QRectF>> words = pdf.words(page);
+    const auto anna = std::ranges::find(words, QString("Anna"), &std::pair<QString, QRectF>::first);
+    ASSERT_NE(anna, words.end());
+    const auto xOnPaper = [&](const QString &part) {
+        for (const auto &[word, place] : words) {
+            if (word.contains(part) && place.center().y() > anna->second.top()
+                && place.center().y() < anna->second.bottom())
+                return place.center().x();
+        }
+        return qQNaN();
+    };
+    EXPECT_GT(xOnPaper("ש"), xOnPaper("👨"));
+    EXPECT_GT(xOnPaper("👨"), xOnPaper("👧"));
+    EXPECT_GT(xOnPaper("👧"), anna->second.center().x());
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, AMultiLineBox, ValuesIn(multiLineBoxes), PrintToStringParamName());
+
+/// Where a text is kept that a box beside the page edits.
+struct Storage {
+    std::function<QString(Installation &)> read;
+    std::function<void(Installation &, const QString &)> write;
+};
+
+/// Of both products.
+Storage dayText()
+{
+    constexpr int march = 3;
+    constexpr int fifth = 4;
+    return {[](Installation &installation) {
+                return installation.dayTexts().get("Family", march).days.at(fifth);
+            },
+            [](Installation &installation, const QString &text) {
+                installation.dayTexts().update("Family", march,
+                                               [&](DayTexts &row) { row.days.at(fifth) = text; });
+            }};
+}
+
+Storage imprintName()
+{
+    constexpr int january = 1;
+    const auto pages = [](Installation &installation) {
+        return installation.pages(Product::of(ProductId::Wall));
+    };
+    return {
+        [=](Installation &installation) {
+            return pages(installation).get("Family", january).imprint.lines[0];
+        },
+        [=](Installation &installation, const QString &text) {
+            pages(installation).update("Family", january, [&](Page &page) { page.imprint.lines[0] = text; });
+        }};
+}
+
+Storage pageText(QString &(*text)(PageTexts &))
+{
+    return {[=](Installation &installation) {
+                PageTexts texts = installation.pageTexts().get();
+                return text(texts);
+            },
+            [=](Installation &installation, const QString &typed) {
+                installation.pageTexts().update([&](PageTexts &texts) { text(texts) = typed; });
+            }};
+}
+
+using Steps = std::function<void(QWidget &window)>;
+
+/// A box of a window beside the page, whose text prints on a page of the order.
+struct PlainBox {
+    const char *name;
+    ProductId product;
+    OrderKind order;
+    /// Opens the box's window and takes the steps in it.
+    std::function<void(Installation &, const Steps &)> visit;
+    QString box;
+    Storage storage;
+    BackCover backCover = BackCover::Annual;
+};
+
+void PrintTo(const PlainBox &box, std::ostream *stream)
+{
+    *stream << box.name;
+}
+
+void inDateEditor(void (*edit)(QWidget *, Installation &, const EditedDates &), const QString &window,
+                  Installation &installation, const Steps &steps)
+{
+    inModal([&] { edit(nullptr, installation, {"Family", 3, {1, 2027}}); }, window, steps);
+}
+
+template <BackCover kind>
+void inBackCoverEditor(Installation &installation, const Steps &steps)
+{
+    const std::pair<BackCover, QString> windows[]{{BackCover::Text, "backcovertext"},
+                                                  {BackCover::Columns, "backcover3column"},
+                                                  {BackCover::Directory, "phonenumbers"}};
+    inModal([&] { BackCoverEditor(installation, kind, nullptr).exec(); },
+            std::ranges::find(windows, kind, &std::pair<BackCover, QString>::first)->second, steps);
+}
+
+void onImprintPage(Installation &installation, const Steps &steps)
+{
+    WallDesigner designer(installation, "Family");
+    showWindow(designer);
+    openTab(designer, "Jan");
+    openTab(designer, "Imprint Info");
+    steps(designer);
+}
+
+void inImprintDialog(Installation &installation, const Steps &steps)
+{
+    inModal([&] { ImprintDialog(installation, "Family").exec(); }, "walldatestemplates", steps);
+}
+
+// clang-format off
+const PlainBox plainBoxes[]{
+    {"WallDayText", ProductId::Wall, OrderKind::Wall, std::bind_front(inDateEditor, editWallDates, "editdates1"),
+     "March 5", dayText()},
+    {"CdCaseDayText", ProductId::CdCase, OrderKind::CdCase,
+     std::bind_front(inDateEditor, editCdCaseDates, "editdates"), "March 5", dayText()},
+    {"ImprintPageLine", ProductId::Wall, OrderKind::Wall, onImprintPage, "imprintLine1", imprintName()},
+    {"ImprintDialogLine", ProductId::Wall, OrderKind::Wall, inImprintDialog, "line1", imprintName()},
+    {"BackCoverHeading", ProductId::Wall, OrderKind::Wall, inBackCoverEditor<BackCover::Text>, "heading",
+     pageText([](PageTexts &texts) -> QString & { return texts.backCoverHeading; }), BackCover::Text},
+    {"BackCoverText", ProductId::Wall, OrderKind::Wall, inBackCoverEditor<BackCover::Text>, "text",
+     pageText([](PageTexts &texts) -> QString & { return texts.backCoverText; }), BackCover::Text},
+    {"BackCoverColumn", ProductId::Wall, OrderKind::Wall, inBackCoverEditor<BackCover::Columns>, "column2",
+     pageText([](PageTexts &texts) -> QString & { return texts.backCoverColumns[1]; }), BackCover::Columns},
+    {"DirectoryEntry", ProductId::Wall, OrderKind::Wall, inBackCoverEditor<BackCover::Directory>, "mom1",
+     pageText([](PageTexts &texts) -> QString & { return texts.directory.parents[0]; }), BackCover::Directory},
+};
+// clang-format on
+
+/// Whether some pixel has a bright colour, as a coloured emoji picture has, and no letter of a box's ink.
+bool isColored(const QImage &image)
+{
+    constexpr int inkSaturation = 128;
+    constexpr int dark = 64;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.hsvSaturation() > inkSaturation && pixel.value() > dark)
+                return true;
+        }
+    }
+    return false;
+}
+
+class APlainBox : public WindowTest, public WithParamInterface<PlainBox>
+{
+protected:
+    void SetUp() override
+    {
+        const PlainBox &box = GetParam();
+        installation.addProject(box.product, "Family");
+        const TextStyle ink{"Liberation Sans", 12, TextStyle::Normal, Qt::black};
+        installation->themes().add({.name = "Ink",
+                                    .backgroundColor = Qt::white,
+                                    .dateAreaColor = Qt::white,
+                                    .dayTexts = ink,
+                                    .imprintName = ink});
+        installation->checkLists().tickOnly("Family");
+        installation->pages(Product::of(box.product)).updateAll("Family", [&](Page &page) {
+            page.theme = "Ink";
+            // A line of its own keeps the imprint's kind when its page is shown.
+            page.imprint = {Imprint::Kind::Text, {"", "", "Sponsor", ""}, {}};
+            if (page.number == Page::backCoverNumber)
+                page.setBackCover(box.backCover);
+        });
+    }
+
+    void visit(const Steps &steps) { GetParam().visit(*installation, steps); }
+    QString stored() { return GetParam().storage.read(*installation); }
+    QWidget &box(const QWidget &window) { return control(window, GetParam().box); }
+
+    /// Leaves the box for the next control, which stores what it holds.
+    void leave(const QWidget &window) { press(box(window), Qt::Key_Tab); }
+
+    void paste(const QWidget &window, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        press(box(window), Qt::Key_A, Qt::ControlModifier);
+        press(box(window), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void compose(const QWidget &window, const QString &text)
+    {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(&box(window), &composed);
+        settle();
+    }
+
+    Pdf ordered()
+    {
+        installation->service().update([](Service &service) { service.pdfPassword = "sesame"; });
+        return Pdf(writeOrderFile(*installation, GetParam().order, "Family", "1"), "sesame");
+    }
+};
+
+TEST_P(APlainBox, ShowsStoresAndPrintsTheSameCharacters)
+{
+    // A character of private use, which no face has, and a late emoji, which only a face of coloured pictures
+    // has, go; a tree from an outline face stays.
+    const QString printable = "Fête 🎄";
+    visit([&](QWidget &window) {
+        type(window, GetParam().box, "Fête \uE000🎄🥲");
+        EXPECT_EQ(textOf(window, GetParam().box), printable) << "typed";
+        leave(window);
+        EXPECT_EQ(stored(), printable);
+        EXPECT_FALSE(isColored(box(window).grab().toImage()));
+
+        paste(window, "🥲Fête \uE000🎄");
+        EXPECT_EQ(textOf(window, GetParam().box), printable) << "pasted";
+        compose(window, "\uE000🥲!");
+        EXPECT_EQ(textOf(window, GetParam().box), printable + "!") << "composed";
+        leave(window);
+        EXPECT_EQ(stored(), printable + "!");
+    });
+
+    const Pdf pdf = ordered();
+    const int page = pageHolding(pdf, "Fête");
+    EXPECT_THAT(readable(pdf.text(page)), HasText(readable(printable + "!")));
+    EXPECT_TRUE(hasInk(pdf, page, "Fête"));
+    EXPECT_TRUE(hasInk(pdf, page, "🎄"));
+}
+
+TEST_P(APlainBox, KeepsTheCharactersOfAStoredTextThatItDoesNotShowUntilItIsEdited)
+{
+    const QString stored = "Fête \uE000🎄🥲";
+    GetParam().storage.write(*installation, stored);
+    visit([&](QWidget &window) {
+        EXPECT_EQ(textOf(window, GetParam().box), "Fête 🎄");
+        click(box(window));
+        leave(window);
+        EXPECT_EQ(this->stored(), stored);
+
+        type(window, GetParam().box, "Fête 🎄!");
+        leave(window);
+        EXPECT_EQ(this->stored(), "Fête 🎄!");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, APlainBox, ValuesIn(plainBoxes), PrintToStringParamName());
+
+using AHolidaySymbol = WindowTest;
+
+TEST_F(AHolidaySymbol, ShowsStoresAndPrintsTheSameCharactersAsTheDayNumbers)
+{
+    installation.addProject(ProductId::CdCase, "Family");
+    installation->pageTexts().update([](PageTexts &texts) { texts.holidaySymbol = "🥲*"; });
+    const auto stored = [&] { return installation->pageTexts().get().holidaySymbol; };
+    {
+        CdCaseDesigner designer(*installation, "Family");
+        showWindow(designer);
+        openTab(designer, "Dates");
+        EXPECT_EQ(textOf(designer, "holidaySymbol"), "*");
+        press(control(designer, "holidaySymbol"), Qt::Key_End);
+        press(control(designer, "holidaySymbol"), Qt::Key_Tab);
+        EXPECT_EQ(stored(), "🥲*");
+
+        type(designer, "holidaySymbol", "\uE000🥲🎄");
+        EXPECT_EQ(textOf(designer, "holidaySymbol"), "🎄");
+        EXPECT_EQ(stored(), "🎄");
+    }
+
+    installation->service().update([](Service &service) { service.pdfPassword = "sesame"; });
+    const Pdf pdf(writeOrderFile(*installation, OrderKind::CdCase, "Family", "1"), "sesame");
+    const int page = pageHolding(pdf, "January");
+    EXPECT_THAT(pdf.text(page), HasText("1🎄"));
+    EXPECT_TRUE(hasInk(pdf, page, "1🎄"));
+}
 
 } // namespace
 } // namespace tovalin::test

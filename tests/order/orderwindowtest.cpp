@@ -5,6 +5,8 @@
 #include "support/driving/ordering.h"
 #include "support/driving/windows.h"
 #include "support/driving/windowtest.h"
+#include "support/folders.h"
+#include "support/ftpserver.h"
 #include "support/installation/practiceservice.h"
 #include "support/pdf.h"
 
@@ -48,6 +50,39 @@ TEST_F(Ordering, TheOrderFileArrivesEqual)
     EXPECT_TRUE(readFile(service.path("100100.Grandma.card_208.pdf"))
                 == readFile(installation->resolve("..\\pdf\\Grandma.card.Pdf")));
     EXPECT_THAT(desktop.takeMessageTexts(), testing::ElementsAre(HasText("Uploading card project")));
+}
+
+TEST_F(Ordering, ASlowServiceGetsTheWholeOrder)
+{
+    // A photo of a megabyte on the card, so that the order takes seconds to arrive
+    const QString photo = ProjectFiles(Product::of(ProductId::Card), "Grandma").slotPicture(0, 1);
+    QFile::copy(realPhotos().filter("RainDrops").first(), installation->resolve(photo));
+    auto transaction = installation->begin();
+    installation->pages(Product::of(ProductId::Card)).update("Grandma", 0, [&](Page &page) {
+        page.pictures[0] = photo;
+    });
+    transaction.commit();
+
+    FtpServer slow({"slow"});
+    const FtpAccount &account = slow.account();
+    installation->service().update([&](Service &service) {
+        service.host = account.host;
+        service.port = account.port;
+        service.account = account.user;
+        service.password = account.password;
+    });
+
+    askForApproval(&mainWindow, *installation, {OrderKind::Card, "Grandma"});
+    approveAndSend("100100", "uploadcard", [](QWidget &window) {
+        if (window.objectName() == "uploadcard") {
+            EXPECT_TRUE(control(window, "finished").isVisible());
+            screenshot(window, "uploadcard-slow");
+        }
+    });
+
+    EXPECT_TRUE(readFile(slow.path("100100.Grandma.card_208.pdf"))
+                == readFile(installation->resolve("..\\pdf\\Grandma.card.Pdf")));
+    EXPECT_EQ(slow.stop(), QStringList{"100100.Grandma.card_208.pdf"});
 }
 
 TEST_F(Ordering, DisagreeingOpensNothing)

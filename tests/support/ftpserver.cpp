@@ -8,8 +8,15 @@ namespace tovalin::test {
 FtpServer::FtpServer(const QStringList &faults)
 {
     const QString script = sourcePath("tests/support/ftpserver.py");
-    m_process.start(python, QStringList{"-Xutf8", script, m_folder.path(), m_account.user, m_account.password}
-                                + faults);
+    const QStringList arguments{"-Xutf8",
+                                script,
+                                m_folder.path(),
+                                m_account.user,
+                                m_account.password,
+                                QString::number(slowRate),
+                                QString::number(std::chrono::duration<double>(lateness).count()),
+                                QString::number(kept)};
+    m_process.start(python, arguments + faults);
     m_account.port = readLine(m_process).toInt();
 }
 

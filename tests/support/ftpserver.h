@@ -11,8 +11,21 @@ namespace tovalin::test {
 class FtpServer
 {
 public:
+    /// How fast a "slow" transfer goes, in bytes a second.
+    static constexpr int slowRate = 256 * 1024;
+    /// How much later than it could a "late" server answers.
+    static constexpr std::chrono::milliseconds lateness{1000};
+    /// How much of a file a "closed early" or "truncated" transfer keeps.
+    static constexpr qint64 kept = 192 * 1024;
+
     /// One fault for each file sent, in order: "none", "refuse", "cut" (in mid-transfer), "disowned" (refused
-    /// after the last byte) or "unconfirmed" (silent after the last byte). With "mute" it never says a word.
+    /// after the last byte), "unconfirmed" (silent after the last byte), "slow" (a reader that takes in
+    /// `slowRate`), "slow line" (the same behind a small receive buffer, so that the data waits on the
+    /// sender's side), "stalled" (nothing taken in after `kept` bytes), "closed early" (the data connection
+    /// closed after `kept` bytes, and the file confirmed) or "truncated" (every byte taken in, `kept` of them
+    /// stored, and the file confirmed). Some name a mode of the whole server instead: with "mute" it never
+    /// says a word, with "deaf" it never even answers a connection, with "late" every reply comes `lateness`
+    /// late, and with "SIZE 500" or "SIZE 502" it does not know that command.
     explicit FtpServer(const QStringList &faults = {});
     ~FtpServer() { stop(); }
 

@@ -1,30 +1,57 @@
 """An FTP server on the loopback address that fails on request.
 
-usage: ftpserver.py FOLDER USER PASSWORD [FAULT...]
+usage: ftpserver.py FOLDER USER PASSWORD RATE LATENESS KEPT [FAULT...]
 
-Each FAULT befalls one STOR, in order; later ones succeed. Prints its port, then the name in each
-STOR, and ends when its standard input does. The verb of every command goes to standard error.
+Each FAULT befalls one STOR, in order; later ones succeed. A FAULT that names a mode of the whole server
+("mute", "deaf", "late", "SIZE 500", "SIZE 502") holds for every command instead. A slow transfer takes in
+RATE bytes a second; a late server answers LATENESS seconds after it could; a file cut short keeps KEPT
+bytes. Prints its port, then the name in each STOR, and ends when its standard input does. The verb of every
+command goes to standard error.
 """
 
 import logging
 import os
+import socket
 import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
-folder, user, password, *faults = sys.argv[1:]
+folder, user, password, rate, lateness, kept, *faults = sys.argv[1:]
+modes = {fault for fault in faults if fault in ("mute", "deaf", "late", "SIZE 500", "SIZE 502")}
+faults = [fault for fault in faults if fault not in modes]
 
 
-class Transfer(DTPHandler):
+class Transfer(ThrottledDTPHandler):
+    auto_sized_buffers = False
+
+    @property
+    def read_limit(self):
+        return int(rate) if self.cmd_channel.fault in ("slow", "slow line") else 0
+
+    def enable_receiving(self, type, cmd):
+        if self.cmd_channel.fault == "slow line":  # the data waits on the sender's side, as on a slow line
+            self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 16384)
+        super().enable_receiving(type, cmd)
+
     def handle_read(self):
         super().handle_read()
-        if self.cmd_channel.fault == "cut":
+        fault = self.cmd_channel.fault
+        if fault == "cut":
             self.cmd_channel.close()
+        elif fault == "closed early" and self.tot_bytes_received >= int(kept):
+            self.handle_close()  # as if the client had ended the file: "226"
+        elif fault == "stalled" and self.tot_bytes_received >= int(kept):
+            self.del_channel()  # takes in nothing more
 
     handle_read_event = handle_read
+
+    def close(self):
+        if self.cmd_channel.fault == "truncated" and self.file_obj and not self.file_obj.closed:
+            self.file_obj.truncate(min(self.file_obj.tell(), int(kept)))  # before the "226"
+        super().close()
 
 
 class Session(FTPHandler):
@@ -34,7 +61,7 @@ class Session(FTPHandler):
     fault = "none"
 
     def handle(self):
-        if faults != ["mute"]:
+        if "mute" not in modes:
             super().handle()
 
     def pre_process_command(self, line, cmd, arg):
@@ -48,18 +75,38 @@ class Session(FTPHandler):
             return self.respond("550 Not now.")
         return super().ftp_STOR(file, mode)
 
+    def ftp_SIZE(self, path):
+        for code in ("500", "502"):
+            if "SIZE " + code in modes:
+                return self.respond(code + " Unknown command.")
+        return super().ftp_SIZE(path)
+
     def respond(self, resp, *args, **kwargs):
         if resp.startswith("226") and self.fault == "unconfirmed":
             return
         if resp.startswith("226") and self.fault == "disowned":
             resp = "552 Out of room."
-        super().respond(resp, *args, **kwargs)
+        if "late" in modes:
+            self.ioloop.call_later(float(lateness), super().respond, resp, *args, **kwargs)
+        else:
+            super().respond(resp, *args, **kwargs)
+
+
+def deaf_listener():
+    """A port whose queue of connections is full, so that the system leaves a new caller unanswered."""
+    listener = socket.create_server(("127.0.0.1", 0), backlog=0)
+    filler = socket.create_connection(listener.getsockname())
+    return listener, filler
 
 
 logging.basicConfig(level=logging.ERROR)
-Session.authorizer.add_user(user, password, folder, perm="ew")
-server = FTPServer(("127.0.0.1", 0), Session)
-print(server.address[1], flush=True)
-threading.Thread(target=server.serve_forever, daemon=True).start()
+if "deaf" in modes:
+    sockets = deaf_listener()
+    print(sockets[0].getsockname()[1], flush=True)
+else:
+    Session.authorizer.add_user(user, password, folder, perm="elw")
+    server = FTPServer(("127.0.0.1", 0), Session)
+    print(server.address[1], flush=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
 sys.stdin.read()
 os._exit(0)

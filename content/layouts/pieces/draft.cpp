@@ -1,5 +1,6 @@
 #include "content/layouts/pieces/draft.h"
 
+#include "common/data/rows/textstyle.h"
 #include "content/layouts/pieces/boxes.h"
 #include "content/layouts/pieces/style.h"
 
@@ -186,7 +187,7 @@ LayoutObject &Draft::add(ObjectType type, const QRectF &box, const QString &expr
 Piece Draft::text(ObjectType objectType, const QString &expression, const QRectF &box, const Type &type)
 {
     LayoutObject &object = add(objectType, box, expression);
-    object.fontface = "Lato";
+    object.fontface = houseFace;
     object.fontsize = type.size;
     object.fontstyle = type.bold ? 1 : 0;
     object.fontscale = std::round(type.scale * scaleSteps) / scaleSteps;

@@ -1,10 +1,12 @@
 #include "common/controls/basecontrols.h"
 
+#include "common/controls/printabletyping.h"
 #include "platform/desktop/editmenu.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace tovalin {
@@ -17,16 +19,34 @@ constexpr int lastYear = 9999;
 
 MultiLineEdit::MultiLineEdit(QWidget *parent)
     : QPlainTextEdit(parent)
+    , m_printable(new PrintableTyping(*this, {}))
 {
     setTabChangesFocus(true);
 }
 
+void MultiLineEdit::setPrintStyle(const TextStyle &style)
+{
+    m_printable->setStyle(style);
+}
+
+void MultiLineEdit::load(const QString &stored)
+{
+    m_stored = stored;
+    setPlainText(m_printable->shown(stored));
+}
+
 QString MultiLineEdit::text() const
 {
-    return document()
-        ->toRawText()
-        .replace(QChar::ParagraphSeparator, u'\n')
-        .replace(QChar::LineSeparator, u'\n');
+    const QString shown = document()
+                              ->toRawText()
+                              .replace(QChar::ParagraphSeparator, u'\n')
+                              .replace(QChar::LineSeparator, u'\n');
+    return m_printable->kept(m_stored, shown);
+}
+
+void MultiLineEdit::insertFromMimeData(const QMimeData *source)
+{
+    m_printable->insert(source->text());
 }
 
 void MultiLineEdit::focusOutEvent(QFocusEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/rows/textstyle.h"
 #include "platform/desktop/look.h"
 
 #include <QLineEdit>
@@ -12,7 +13,11 @@ class QPushButton;
 
 namespace tovalin {
 
+class PrintableTyping;
+
 /// A box for several lines that behaves like one for a single line: the Tab key moves on to the next control.
+/// It shows what its text's print shows (see PrintableTyping), in a style with a blank face until it is
+/// given one.
 class MultiLineEdit : public QPlainTextEdit
 {
     Q_OBJECT
@@ -20,7 +25,12 @@ class MultiLineEdit : public QPlainTextEdit
 public:
     explicit MultiLineEdit(QWidget *parent = nullptr);
 
-    /// Unlike toPlainText(), this keeps no-break spaces.
+    void setPrintStyle(const TextStyle &style);
+
+    /// Shows a stored text, which text() gives back as it is until the user edits it.
+    void load(const QString &stored);
+
+    /// What is to be stored. Unlike toPlainText(), this keeps no-break spaces.
     QString text() const;
 
 Q_SIGNALS:
@@ -29,6 +39,11 @@ Q_SIGNALS:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    PrintableTyping *m_printable;
+    QString m_stored;
 };
 
 /// A text box that turns cyan while it has the focus.

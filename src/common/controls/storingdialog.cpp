@@ -1,6 +1,7 @@
 #include "common/controls/storingdialog.h"
 
 #include "common/controls/basecontrols.h"
+#include "common/controls/printabletyping.h"
 #include "platform/desktop/actions.h"
 
 #include <QScopedValueRollback>
@@ -17,13 +18,27 @@ void StoringDialog::done(int result)
 void StoringDialog::bind(QLineEdit *box, QString &text)
 {
     box->setText(text);
-    connect(box, &QLineEdit::textChanged, this, [&text](const QString &typed) { text = typed; });
+    follow(box, [&text](const QString &typed) { text = typed; });
+}
+
+void StoringDialog::bind(QLineEdit *box, QString &text, const TextStyle &print)
+{
+    const auto *printable = new PrintableTyping(*box, print);
+    box->setText(text);
+    follow(box, [&text, printable, stored = text](const QString &typed) {
+        text = printable->kept(stored, typed);
+    });
+}
+
+void StoringDialog::follow(QLineEdit *box, std::function<void(const QString &typed)> typing)
+{
+    connect(box, &QLineEdit::textChanged, this, std::move(typing));
     connect(box, &QLineEdit::editingFinished, this, &StoringDialog::boxLeft);
 }
 
 void StoringDialog::bind(MultiLineEdit *box, QString &text)
 {
-    box->setPlainText(text);
+    box->load(text);
     connect(box, &QPlainTextEdit::textChanged, this, [box, &text] { text = box->text(); });
     connect(box, &MultiLineEdit::editingFinished, this, &StoringDialog::boxLeft);
 }

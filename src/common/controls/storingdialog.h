@@ -2,11 +2,14 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace tovalin {
 
 class MultiLineEdit;
+struct TextStyle;
 
 /// A dialog without Cancel: what is typed is stored when its box is left, and however the dialog closes.
 class StoringDialog : public QDialog
@@ -23,9 +26,12 @@ protected:
 
     /// Shows `text` in the box. From then on it follows what is typed, for store() to write.
     void bind(QLineEdit *box, QString &text);
+    /// The same for a text that prints in `print`: the box shows what prints of it (see PrintableTyping).
+    void bind(QLineEdit *box, QString &text, const TextStyle &print);
     void bind(MultiLineEdit *box, QString &text);
 
 private:
+    void follow(QLineEdit *box, std::function<void(const QString &typed)> typing);
     void boxLeft();
 
     bool m_storing = false;

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <utility>
+
 namespace tovalin {
 namespace {
 
@@ -82,15 +84,30 @@ private:
                 m_lender = old;
             return;
         }
-        // A bar that hands the focus on to another control of its window does not give it back: only now has
-        // the control that lent it lost it.
-        if (qobject_cast<QMenuBar *>(old) && m_lender && now && now->window() == m_lender->window()) {
-            if (now != m_lender && isTextControl(*m_lender)) {
-                QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
-                QCoreApplication::sendEvent(m_lender, &lost);
-            }
-            m_lender = nullptr;
+        if (!qobject_cast<QMenuBar *>(old) || !m_lender || old->window() != m_lender->window())
+            return;
+        if (now && now->window() == m_lender->window()) {
+            // A bar that hands the focus on to another control of its window does not give it back: only now
+            // has the control that lent it lost it.
+            const QPointer<QWidget> lender = std::exchange(m_lender, nullptr);
+            if (now != lender)
+                leave(*lender, Qt::OtherFocusReason);
+        } else if (m_lender->isVisible() && !m_lender->isActiveWindow()) {
+            // Nor does a bar whose window goes inactive, which keeps the focus of the window: the control is
+            // left as it would have been, and takes the focus again once its window is active again.
+            const QPointer<QWidget> lender = std::exchange(m_lender, nullptr);
+            leave(*lender, Qt::ActiveWindowFocusReason);
+            if (lender)
+                lender->setFocus(Qt::ActiveWindowFocusReason);
         }
+    }
+
+    static void leave(QWidget &control, Qt::FocusReason reason)
+    {
+        if (!isTextControl(control))
+            return;
+        QFocusEvent lost(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(&control, &lost);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -6,16 +6,95 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
+#include <limits>
+
+// How long a try may last. Each limit below is one patience, counted from the service's latest sign of life,
+// so that a slow line or a slow service may take as long as it needs, while one that stops fails within a
+// patience of stopping:
+// - the TCP handshake of each connection, made here rather than by libcurl, whose connect time-out also
+//   covers the login, and thus every reply until then;
+// - each reply (CURLOPT_SERVER_RESPONSE_TIMEOUT);
+// - the file standing still while it is handed to the system (CURLOPT_LOW_SPEED_*);
+// - the file standing still after its last byte was handed over. The system then still holds what the
+//   service has not acknowledged: megabytes, on a slow line or before a slow reader. libcurl would start
+//   waiting for the confirmation at once, and give up while the data was still flowing. So the end of the
+//   file waits until the data connection's send queue is empty, for as long as it keeps shrinking, and only
+//   then does the wait for the confirmation begin. Both a slow line and a slow server show as a queue that
+//   drains slowly, and unlike a small send buffer, this costs nothing on a fast line far away.
+// A confirmed file then counts as sent only if the service stores as many bytes as were sent.
 
 namespace tovalin {
 namespace {
 
-size_t readFromFile(char *buffer, size_t size, size_t count, void *file)
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// How often the end of a file looks at the send queue.
+constexpr auto queueTick = 50ms;
+
+/// libcurl's time-out of its whole connect phase must never come before the limits of its steps: the
+/// handshakes of the control and data connections, and the replies to the greeting, USER, PASS, PWD, TYPE,
+/// EPSV and PASV.
+constexpr int stepsBeforeData = 9;
+
+/// The socket connected to `address`, or CURL_SOCKET_BAD with the reason.
+curl_socket_t connectWithin(const curl_sockaddr &address, std::chrono::milliseconds limit, QString &reason)
 {
-    const qint64 length = static_cast<QFile *>(file)->read(buffer, qint64(size) * qint64(count));
-    return length < 0 ? CURL_READFUNC_ABORT : size_t(length);
+    const int socket =
+        ::socket(address.family, address.socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.protocol);
+    if (socket < 0) {
+        reason = qt_error_string(errno);
+        return CURL_SOCKET_BAD;
+    }
+    int error = ::connect(socket, &address.addr, address.addrlen) == 0 ? 0 : errno;
+    const auto deadline = Clock::now() + limit;
+    while (error == EINPROGRESS || error == EINTR) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd connected{socket, POLLOUT, 0};
+        const int ready = left > 0ms ? ::poll(&connected, 1, int(left.count())) : 0;
+        socklen_t length = sizeof error;
+        if (ready > 0)
+            ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length);
+        else
+            error = ready == 0 ? ETIMEDOUT : errno;
+    }
+    if (error == 0)
+        return socket;
+    ::close(socket);
+    reason =
+        error == ETIMEDOUT
+            ? QString("no answer within %1 s").arg(std::chrono::ceil<std::chrono::seconds>(limit).count())
+            : qt_error_string(error);
+    return CURL_SOCKET_BAD;
+}
+
+/// Waits until the peer of `socket` has acknowledged every byte written to it, for as long as it keeps
+/// acknowledging. False if it took nothing in for `patience`.
+bool waitUntilTakenIn(int socket, std::chrono::milliseconds patience)
+{
+    int queued = std::numeric_limits<int>::max();
+    auto lastTaken = Clock::now();
+    for (;;) {
+        int left = 0;
+        if (::ioctl(socket, SIOCOUTQ, &left) != 0 || left == 0)
+            return true;
+        if (left < queued) {
+            queued = left;
+            lastTaken = Clock::now();
+        } else if (Clock::now() - lastTaken >= patience) {
+            return false;
+        }
+        pollfd broken{socket, 0, 0};
+        if (::poll(&broken, 1, int(queueTick.count())) > 0)
+            return true; // reset: the service's replies tell what arrived
+    }
 }
 
 } // namespace
@@ -25,6 +104,7 @@ class FtpClient::Connection
 {
 public:
     Connection(const FtpAccount &account, std::chrono::seconds patience)
+        : m_patience(patience)
     {
         QUrl root;
         root.setScheme("ftp");
@@ -39,28 +119,57 @@ public:
         set(CURLOPT_PASSWORD, account.password.toUtf8().constData());
         set(CURLOPT_PROXY, ""); // whatever the environment names
         set(CURLOPT_NOSIGNAL, 1L);
-        set(CURLOPT_CONNECTTIMEOUT, seconds);
+        set(CURLOPT_OPENSOCKETFUNCTION, &Connection::openSocket);
+        set(CURLOPT_OPENSOCKETDATA, this);
+        set(CURLOPT_SOCKOPTFUNCTION, &Connection::alreadyConnected);
+        set(CURLOPT_CONNECTTIMEOUT, stepsBeforeData * seconds);
         set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
         set(CURLOPT_LOW_SPEED_TIME, seconds);
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_READFUNCTION, &readFromFile);
+        set(CURLOPT_READFUNCTION, &Connection::readFile);
+        set(CURLOPT_READDATA, this);
+        set(CURLOPT_HEADERFUNCTION, &Connection::takeReply);
+        set(CURLOPT_HEADERDATA, this);
         set(CURLOPT_ERRORBUFFER, m_reason.data());
     }
 
     void logIn()
     {
-        set(CURLOPT_UPLOAD, 0L);
-        set(CURLOPT_NOBODY, 1L);
-        perform("connect to", {});
+        prepare(Request::Commands);
+        perform("connect to", {}, m_root);
     }
 
-    void store(QFile &file, const QString &remoteName)
+    /// Returns the number of bytes sent once the server has confirmed the file.
+    qint64 store(QFile &file, const QString &remoteName)
     {
-        set(CURLOPT_NOBODY, 0L);
-        set(CURLOPT_UPLOAD, 1L);
-        set(CURLOPT_READDATA, &file);
-        set(CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-        perform("send", remoteName);
+        m_file = &file;
+        m_sent = 0;
+        prepare(Request::Upload);
+        perform("send", remoteName, m_root + QUrl::toPercentEncoding(remoteName));
+        return m_sent;
+    }
+
+    /// After store(): throws unless the server holds `size` bytes under `remoteName`, or does not know how to
+    /// tell.
+    void checkSize(const QString &remoteName, qint64 size)
+    {
+        // libcurl sends the command as it stands; the name is safe in it, since libcurl has taken it for the
+        // STOR. The asterisk lets the request go on whatever the reply, which is judged here.
+        const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(
+            curl_slist_append(nullptr, ("*SIZE " + remoteName.toUtf8()).constData()), &curl_slist_free_all);
+        prepare(Request::Commands, commands.get());
+        perform("send", remoteName, m_root);
+
+        long code = 0;
+        curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code);
+        if (code == 500 || code == 502) // RFC 3659 is younger than many servers
+            return;
+        bool isNumber = false;
+        const qint64 stored = m_reply.mid(4).trimmed().toLongLong(&isNumber);
+        if (code != 213 || !isNumber)
+            fail("send", remoteName, "the server does not tell its size: " + QString(m_reply).trimmed());
+        if (stored != size)
+            fail("send", remoteName, QString("the server holds %1 of its %2 bytes").arg(stored).arg(size));
     }
 
 private:
@@ -71,17 +180,82 @@ private:
             throw Error(QString("Cannot prepare the FTP connection: ") + curl_easy_strerror(result));
     }
 
-    void perform(const QString &verb, const QString &remoteName)
+    enum class Request { Commands, Upload };
+
+    /// Every request sets what it does, since the handle keeps it for the next.
+    void prepare(Request request, curl_slist *commands = nullptr)
     {
-        set(CURLOPT_URL, (m_root + QUrl::toPercentEncoding(remoteName)).constData());
+        set(CURLOPT_UPLOAD, long(request == Request::Upload));
+        set(CURLOPT_NOBODY, long(request == Request::Commands));
+        set(CURLOPT_QUOTE, commands);
+    }
+
+    void perform(const QString &verb, const QString &remoteName, const QByteArray &url)
+    {
+        set(CURLOPT_URL, url.constData());
         m_reason.front() = '\0';
+        m_failure.clear();
+        m_reply.clear();
         if (const CURLcode result = curl_easy_perform(m_handle.get()); result != CURLE_OK) {
-            const QString reason = m_reason.front() ? m_reason.data() : curl_easy_strerror(result);
-            throw Error(QString("Cannot %1 %2: %3").arg(verb, m_root + remoteName, reason));
+            const QString reason = !m_failure.isEmpty() ? m_failure
+                                   : m_reason.front()   ? m_reason.data()
+                                                        : curl_easy_strerror(result);
+            fail(verb, remoteName, reason);
         }
     }
 
+    [[noreturn]] void fail(const QString &verb, const QString &remoteName, const QString &reason) const
+    {
+        throw Error(QString("Cannot %1 %2: %3").arg(verb, m_root + remoteName, reason));
+    }
+
+    static curl_socket_t openSocket(void *self, curlsocktype, curl_sockaddr *address)
+    {
+        auto &connection = *static_cast<Connection *>(self);
+        QString reason;
+        connection.m_newestSocket = connectWithin(*address, connection.m_patience, reason);
+        connection.m_failure = reason; // the last address tried is the one that counts
+        return connection.m_newestSocket;
+    }
+
+    static int alreadyConnected(void *, curl_socket_t, curlsocktype)
+    {
+        return CURL_SOCKOPT_ALREADY_CONNECTED;
+    }
+
+    static size_t readFile(char *buffer, size_t size, size_t count, void *self)
+    {
+        auto &connection = *static_cast<Connection *>(self);
+        const qint64 length = connection.m_file->read(buffer, qint64(size) * qint64(count));
+        if (length < 0) {
+            connection.m_failure = connection.m_file->errorString();
+            return CURL_READFUNC_ABORT;
+        }
+        // libcurl asks for more only once it has written all it had, and it opens the data connection after
+        // the control connection, so the newest socket carries the file.
+        if (length == 0 && !waitUntilTakenIn(connection.m_newestSocket, connection.m_patience)) {
+            connection.m_failure =
+                QString("the server took in nothing for %1 s").arg(connection.m_patience.count());
+            return CURL_READFUNC_ABORT;
+        }
+        connection.m_sent += length;
+        return size_t(length);
+    }
+
+    /// libcurl hands over each reply of the server.
+    static size_t takeReply(char *line, size_t size, size_t count, void *self)
+    {
+        static_cast<Connection *>(self)->m_reply = QByteArray(line, qsizetype(size * count));
+        return size * count;
+    }
+
+    const std::chrono::seconds m_patience;
     QByteArray m_root;
+    QFile *m_file = nullptr;
+    qint64 m_sent = 0;
+    curl_socket_t m_newestSocket = CURL_SOCKET_BAD;
+    QByteArray m_reply;                           ///< the latest
+    QString m_failure;                            ///< what went wrong outside libcurl
     std::array<char, CURL_ERROR_SIZE> m_reason{}; // outlives the handle, which writes to it to the last
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_handle{curl_easy_init(), &curl_easy_cleanup};
 };
@@ -108,7 +282,8 @@ void FtpClient::send(const QString &localPath, const QString &remoteName)
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         throw Error::file("read", localPath, file.errorString());
-    connection().store(file, remoteName);
+    const qint64 sent = connection().store(file, remoteName);
+    connection().checkSize(remoteName, sent);
 }
 
 void FtpClient::close()

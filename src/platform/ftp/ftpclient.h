@@ -21,14 +21,16 @@ class FtpClient
 public:
     static constexpr std::chrono::seconds defaultPatience{30};
 
-    /// `patience` is how long the server may stay silent, or a transfer stand still.
+    /// `patience` is how long the server may take to answer a connection or a command, and how long a
+    /// transfer may stand still.
     explicit FtpClient(FtpAccount account, std::chrono::seconds patience = defaultPatience);
     ~FtpClient();
 
     /// Connects and logs in.
     void connect();
 
-    /// Returns once the server has confirmed the whole file.
+    /// Returns once the server has confirmed the file and, unless it does not know how to tell, holds every
+    /// byte.
     void send(const QString &localPath, const QString &remoteName);
 
     void close();

@@ -20,8 +20,8 @@ constexpr QSize windowSize(780, 540);
 
 QWidget *textForm(PageTextsDialog &dialog)
 {
-    QWidget *heading =
-        dialog.lineBox("heading", dialog.texts().backCoverHeading, maxLength::backCoverHeading);
+    QWidget *heading = dialog.lineBox("heading", dialog.texts().backCoverHeading, maxLength::backCoverHeading,
+                                      TextStyle::Bold);
     QWidget *text = dialog.textBox("text", dialog.texts().backCoverText);
     heading->setAccessibleName("Heading");
     text->setAccessibleName("Text");

@@ -108,7 +108,8 @@ QWidget *DatePageChooser::makePlannerNames()
     QHBoxLayout *row = flushRow(panel);
     for (int number = 1; QString & name : texts().plannerNames) {
         auto *label = new QLabel(QString("Name %1:").arg(number));
-        label->setBuddy(lineBox(QString("name%1").arg(number), name, maxLength::plannerName));
+        label->setBuddy(
+            lineBox(QString("name%1").arg(number), name, maxLength::plannerName, TextStyle::Bold));
         row->addWidget(label);
         row->addWidget(label->buddy(), 1);
         ++number;

@@ -12,12 +12,12 @@ PageTextsDialog::PageTextsDialog(Installation &installation, QWidget *parent)
 {
 }
 
-QWidget *PageTextsDialog::lineBox(const QString &objectName, QString &text, int length)
+QWidget *PageTextsDialog::lineBox(const QString &objectName, QString &text, int length, int style)
 {
     auto *box = new QLineEdit;
     box->setObjectName(objectName);
     box->setMaxLength(length);
-    bind(box, text);
+    bind(box, text, {.face = houseFace, .style = style});
     return box;
 }
 
@@ -25,6 +25,7 @@ QWidget *PageTextsDialog::textBox(const QString &objectName, QString &text)
 {
     auto *box = new MultiLineEdit;
     box->setObjectName(objectName);
+    box->setPrintStyle({.face = houseFace});
     bind(box, text);
     return box;
 }

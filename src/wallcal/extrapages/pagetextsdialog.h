@@ -2,6 +2,7 @@
 
 #include "common/controls/storingdialog.h"
 #include "common/data/rows/settings.h"
+#include "common/data/rows/textstyle.h"
 
 namespace tovalin {
 
@@ -15,8 +16,8 @@ class PageTextsDialog : public StoringDialog
 public:
     PageTexts &texts() { return m_texts; }
 
-    /// Boxes for members of texts().
-    QWidget *lineBox(const QString &objectName, QString &text, int length);
+    /// Boxes for members of texts(), which print in the house face and the style.
+    QWidget *lineBox(const QString &objectName, QString &text, int length, int style = TextStyle::Normal);
     QWidget *textBox(const QString &objectName, QString &text);
 
 protected:

@@ -143,7 +143,8 @@ TEST_P(HostileName, StaysInItsFolderAndItsCommand)
                                      "pdf/" + orderNumber + '.' + project + ".Pdf", Truly(isInDesigns)));
     EXPECT_THAT(server.stop(),
                 ElementsAre("UploadTest." + orderNumber + ".jpg", orderNumber + '.' + project + "_208.pdf"));
-    EXPECT_THAT(server.commands(), Each(AnyOfArray({"USER", "PASS", "PWD", "EPSV", "TYPE", "STOR", "QUIT"})));
+    EXPECT_THAT(server.commands(),
+                Each(AnyOfArray({"USER", "PASS", "PWD", "EPSV", "TYPE", "STOR", "SIZE", "QUIT"})));
 
     pick(*window, "projects", project);
     click(*window, "delete");

@@ -5,9 +5,44 @@
 #include "support/ftpserver.h"
 #include "support/matchers.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
 using namespace std::chrono_literals;
 
 namespace tovalin::test {
+namespace {
+
+/// Long enough for every reply of a "late" server, and short enough for tests that take seconds.
+constexpr std::chrono::seconds patience{2};
+static_assert(2 * FtpServer::lateness <= patience);
+
+/// A file of `size` bytes that no two tests share.
+class Payload
+{
+public:
+    explicit Payload(qint64 size)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+        writeFile(path(), bytes);
+    }
+
+    QString path() const { return m_folder.filePath("order.pdf"); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+std::chrono::milliseconds timeOf(const std::function<void()> &step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    return std::chrono::milliseconds(clock.elapsed());
+}
+
+} // namespace
 
 TEST(FtpClient, TheFileArrivesEqualUnderItsName)
 {
@@ -22,17 +57,61 @@ TEST(FtpClient, TheFileArrivesEqualUnderItsName)
     }
 }
 
-TEST(FtpClient, OnlyAConfirmedFileIsSentAndTheNextTryStartsAfresh)
+TEST(FtpClient, ASlowServiceGetsTheWholeFileInOneTry)
 {
-    const QString photo = realPhotos().first();
-    for (const QString fault : {"refuse", "cut", "disowned", "unconfirmed"}) {
+    // So large that at the slow rate it takes several patiences
+    const Payload order(4 * patience.count() * FtpServer::slowRate);
+
+    for (const QString fault : {"slow", "slow line", "late"}) {
         SCOPED_TRACE(fault);
         FtpServer server({fault});
-        FtpClient client(server.account(), 5s);
+        FtpClient client(server.account(), patience);
 
-        EXPECT_THAT([&] { client.send(photo, "order.pdf"); }, FailsNaming("order.pdf"));
-        client.send(photo, "order.pdf");
-        EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(photo));
+        const auto took = timeOf([&] {
+            EXPECT_NO_THROW({
+                client.connect();
+                client.send(order.path(), "order.pdf");
+            });
+        });
+
+        EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
+        EXPECT_EQ(server.stop(), QStringList{"order.pdf"});
+        EXPECT_GT(took, 3 * patience);
+    }
+}
+
+TEST(FtpClient, OnlyAConfirmedFileOfTheRightSizeIsSentAndTheNextTryStartsAfresh)
+{
+    const Payload order(830'000);
+    // How many patiences each fault may keep the user waiting
+    const std::pair<QString, int> faults[] = {
+        {"refuse", 0},    {"cut", 0},         {"disowned", 0}, {"closed early", 0},
+        {"truncated", 0}, {"unconfirmed", 1}, {"stalled", 1},
+    };
+    for (const auto &[fault, patiences] : faults) {
+        SCOPED_TRACE(fault);
+        FtpServer server({fault});
+        FtpClient client(server.account(), patience);
+
+        const auto took = timeOf(
+            [&] { EXPECT_THAT([&] { client.send(order.path(), "order.pdf"); }, FailsNaming("order.pdf")); });
+        EXPECT_LT(took, patiences * patience + patience / 2);
+
+        client.send(order.path(), "order.pdf");
+        EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
+    }
+}
+
+TEST(FtpClient, AServerThatDoesNotKnowSizeIsBelieved)
+{
+    for (const QString mode : {"SIZE 500", "SIZE 502"}) {
+        FtpServer server({mode});
+        FtpClient(server.account()).send(realPhotos().first(), "order.pdf");
+
+        EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(realPhotos().first())) << mode;
+        server.stop();
+        const QStringList commands = server.commands();
+        EXPECT_THAT(commands, testing::Contains("SIZE")) << mode;
     }
 }
 
@@ -45,10 +124,19 @@ TEST(FtpClient, NoLoginIsAFailure)
 
     server.stop();
     EXPECT_THAT([&] { FtpClient(server.account()).connect(); }, FailsNaming("127.0.0.1"));
-
-    const FtpServer mute({"mute"});
-    EXPECT_THAT([&] { FtpClient(mute.account(), 1s).connect(); }, FailsNaming("127.0.0.1"));
     EXPECT_THAT([&] { FtpClient({.host = "a/b"}).connect(); }, FailsNaming("a/b"));
+}
+
+TEST(FtpClient, AServerThatNeverAnswersFailsWithinThePatience)
+{
+    for (const QString mode : {"mute", "deaf"}) {
+        SCOPED_TRACE(mode);
+        const FtpServer silent({mode});
+        FtpClient client(silent.account(), 1s);
+
+        const auto took = timeOf([&] { EXPECT_THAT([&] { client.connect(); }, FailsNaming("127.0.0.1")); });
+        EXPECT_LT(took, 1500ms);
+    }
 }
 
 TEST(FtpClient, BadNamesAndMissingFilesNeverReachTheServer)

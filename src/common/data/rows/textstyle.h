@@ -5,6 +5,10 @@
 
 namespace tovalin {
 
+/// The face of the printed texts that no theme restyles, such as those of the back covers that all wall
+/// calendars share.
+inline const QString houseFace = QStringLiteral("Lato");
+
 /// The font and colour of one kind of text.
 struct TextStyle {
     /// The bits of `style`.

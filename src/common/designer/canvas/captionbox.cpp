@@ -1,5 +1,6 @@
 #include "common/designer/canvas/captionbox.h"
 
+#include "common/controls/printabletyping.h"
 #include "common/data/lengths.h"
 #include "common/data/placeholders.h"
 #include "common/data/rows/theme.h"
@@ -15,22 +16,12 @@
 #include <QTextFrame>
 #include <QtMath>
 
-#include <limits>
-
 namespace tovalin {
 
 namespace {
 
 constexpr int textMargin = 2;
 constexpr int typingPlateAlpha = 230;
-
-/// As much of `text` as `room` holds, without cutting a character beyond the Basic Multilingual Plane in two.
-QString cutTo(const QString &text, qsizetype room)
-{
-    if (text.size() <= room)
-        return text;
-    return text.left(room > 0 && text[room - 1].isHighSurrogate() ? room - 1 : room);
-}
 
 } // namespace
 
@@ -48,6 +39,7 @@ CaptionProfile calendarCaption()
 CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
     : QTextEdit(parent)
     , m_profile(std::move(profile))
+    , m_printable(new PrintableTyping(*this, m_style, PrintableTyping::Face::OfBox))
 {
     setObjectName(m_profile.objectName);
     setAccessibleName(m_profile.placeholder);
@@ -79,6 +71,8 @@ void CaptionBox::setTextArea(const TextPlace &place, int reach, std::optional<in
 void CaptionBox::setTheme(const Theme &theme)
 {
     m_style = theme.*m_profile.style;
+    m_printable->setStyle(m_style);
+    m_printable->setMaxLength(m_profile.maxLength);
     restyle();
 }
 
@@ -117,7 +111,7 @@ QString CaptionBox::text() const
 {
     // A stored text keeps the characters that the box leaves out, unless it is edited.
     const QString shown = toPlainText();
-    const QString typed = shown == printableText(m_stored, m_style) ? m_stored : shown;
+    const QString typed = m_printable->kept(m_stored, shown);
     const bool wasVisited = m_typing || typed != m_stored;
     return m_profile.restoresPlaceholder && wasVisited && typed.trimmed().isEmpty() ? m_profile.placeholder
                                                                                     : typed;
@@ -125,7 +119,7 @@ QString CaptionBox::text() const
 
 void CaptionBox::display(const QString &text)
 {
-    setPlainText(m_typing && text == m_profile.placeholder ? QString() : printableText(text, m_style));
+    setPlainText(m_typing && text == m_profile.placeholder ? QString() : m_printable->shown(text));
     if (m_typing)
         moveCursor(QTextCursor::End);
 }
@@ -162,37 +156,15 @@ void CaptionBox::focusOutEvent(QFocusEvent *event)
 void CaptionBox::keyPressEvent(QKeyEvent *event)
 {
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const bool isCharacter =
-        !event->text().isEmpty() && event->text().front().category() != QChar::Other_Control;
-    const QString drawable = printableText(event->text(), m_style);
     if (isEnter && !m_profile.multiLine)
         clearFocus();
-    else if (isCharacter && drawable != event->text())
-        insertPlainText(cutTo(drawable, room())); // as printing leaves them out
-    else if (!isCharacter || event->text().size() <= room())
+    else
         QTextEdit::keyPressEvent(event);
-}
-
-void CaptionBox::inputMethodEvent(QInputMethodEvent *event)
-{
-    event->setCommitString(cutTo(printableText(event->commitString(), m_style), room()),
-                           event->replacementStart(), event->replacementLength());
-    QTextEdit::inputMethodEvent(event);
 }
 
 void CaptionBox::insertFromMimeData(const QMimeData *source)
 {
-    const QString pasted = m_profile.multiLine ? source->text() : source->text().simplified();
-    insertPlainText(cutTo(printableText(pasted, m_style), room()));
-}
-
-/// How many characters may take the place of the selection.
-qsizetype CaptionBox::room() const
-{
-    if (m_profile.maxLength == 0)
-        return std::numeric_limits<qsizetype>::max();
-    const qsizetype staying = toPlainText().size() - textCursor().selectedText().size();
-    return std::max<qsizetype>(0, m_profile.maxLength - staying);
+    m_printable->insert(m_profile.multiLine ? source->text() : source->text().simplified());
 }
 
 QColor CaptionBox::inkColor() const
@@ -207,7 +179,10 @@ void CaptionBox::restyle()
     colors.setColor(QPalette::Base, Qt::transparent);
     setPalette(colors);
 
-    QTextOption option(m_typing && m_profile.typedFromTheLeft ? Qt::AlignLeft : m_profile.alignment);
+    // As in print, each line takes its direction from its own first strong character.
+    QTextOption option((m_typing && m_profile.typedFromTheLeft ? Qt::AlignLeft : m_profile.alignment)
+                       | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setWrapMode(m_profile.multiLine ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     document()->setDefaultTextOption(option);
     fitText();

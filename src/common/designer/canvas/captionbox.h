@@ -7,6 +7,7 @@
 
 namespace tovalin {
 
+class PrintableTyping;
 struct TextFit;
 struct TextPlace;
 struct Theme;
@@ -84,7 +85,6 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -99,11 +99,11 @@ private:
     /// Into `area` on screen, which shows `laidOut` of the layout's area.
     TextFit fitInto(QSize area, QSize laidOut) const;
     QColor inkColor() const;
-    qsizetype room() const;
 
     CaptionProfile m_profile;
     QString m_stored;
     TextStyle m_style;
+    PrintableTyping *m_printable;
     QMargins m_margins;
     QSize m_laidOut;
     double m_scale = 1;

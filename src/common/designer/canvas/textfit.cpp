@@ -57,11 +57,6 @@ QMargins inkBeyond(const FittedText &printed, double pixelsPerUnit)
 
 } // namespace
 
-QString printableText(const QString &text, const TextStyle &style)
-{
-    return FittedText::printable(text, {.fontface = style.family(), .fontstyle = style.style});
-}
-
 TextFit fitLine(const QString &text, QFont font, QSize area)
 {
     const auto fits = [&](const QFont &tried) {

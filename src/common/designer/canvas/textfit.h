@@ -29,9 +29,6 @@ struct TextPlace {
     double scale = 1;
 };
 
-/// The text without the characters that its print in the style leaves out, which the screen leaves out too.
-QString printableText(const QString &text, const TextStyle &style);
-
 /// Shrinks a text that never wraps.
 TextFit fitLine(const QString &text, QFont font, QSize area);
 

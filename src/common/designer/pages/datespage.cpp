@@ -1,5 +1,6 @@
 #include "common/designer/pages/datespage.h"
 
+#include "common/controls/printabletyping.h"
 #include "common/data/installation.h"
 #include "common/data/lengths.h"
 #include "platform/desktop/actions.h"
@@ -80,14 +81,28 @@ DatesPage::DatesPage(Installation &installation, const QString &project, const D
 
 QWidget *DatesPage::makeHolidaySymbol()
 {
-    auto *box = new QLineEdit(m_installation.pageTexts().get().holidaySymbol);
-    box->setObjectName("holidaySymbol");
-    box->setAccessibleName("Holiday symbol");
-    box->setMaxLength(maxLength::holidaySymbol);
-    onAction(box, &QLineEdit::textEdited, this, [this](const QString &symbol) {
-        m_installation.pageTexts().update([&](PageTexts &texts) { texts.holidaySymbol = symbol; });
+    m_holidaySymbol = new QLineEdit;
+    m_holidaySymbol->setObjectName("holidaySymbol");
+    m_holidaySymbol->setAccessibleName("Holiday symbol");
+    m_holidaySymbol->setMaxLength(maxLength::holidaySymbol);
+    m_printableSymbol = new PrintableTyping(*m_holidaySymbol, {});
+    m_holidaySymbol->setText(m_installation.pageTexts().get().holidaySymbol);
+    onAction(m_holidaySymbol, &QLineEdit::textEdited, this, [this](const QString &symbol) {
+        m_installation.pageTexts().update([&](PageTexts &texts) {
+            texts.holidaySymbol = m_printableSymbol->kept(texts.holidaySymbol, symbol);
+        });
     });
-    return box;
+    return m_holidaySymbol;
+}
+
+void DatesPage::setDayNumberStyle(const TextStyle &style)
+{
+    if (!m_holidaySymbol)
+        return;
+    m_printableSymbol->setStyle(style);
+    const QString shown = m_printableSymbol->shown(m_installation.pageTexts().get().holidaySymbol);
+    if (m_holidaySymbol->text() != shown)
+        m_holidaySymbol->setText(shown);
 }
 
 void DatesPage::storeTicks() const

@@ -4,11 +4,14 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QListWidget;
 
 namespace tovalin {
 
 class Installation;
+class PrintableTyping;
+struct TextStyle;
 
 struct DatesPageProfile {
     QString heading;
@@ -29,6 +32,9 @@ public:
     /// The ticks reach the tables only through this. Call it before a preview or an order.
     void storeTicks() const;
 
+    /// The holiday symbol prints after the day numbers, in their style, which the page's theme gives.
+    void setDayNumberStyle(const TextStyle &style);
+
 Q_SIGNALS:
     void editDatesClicked();
 
@@ -39,6 +45,8 @@ private:
     QWidget *makeHolidaySymbol();
 
     Installation &m_installation;
+    QLineEdit *m_holidaySymbol = nullptr;
+    PrintableTyping *m_printableSymbol = nullptr;
     QListWidget *m_projects;
     QListWidget *m_dateSets;
 };

@@ -7,8 +7,10 @@ class QLineEdit;
 namespace tovalin {
 
 class PageSession;
+class PrintableTyping;
 
-/// The four lines of the imprint of the session's page, stored as they are typed.
+/// The four lines of the imprint of the session's page, stored as they are typed. Each shows what prints of
+/// it in the style of its line in the page's theme.
 class ImprintLines : public QWidget
 {
 public:
@@ -20,6 +22,7 @@ private:
 
     PageSession &m_session;
     QList<QLineEdit *> m_boxes;
+    QList<PrintableTyping *> m_printables; ///< of the boxes
 };
 
 } // namespace tovalin

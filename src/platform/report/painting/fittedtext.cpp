@@ -119,7 +119,9 @@ bool FittedText::breakLines(double size)
     const QSizeF room = m_room.size() / m_scale;
 
     const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
-    QTextOption option(horizontal ? horizontal : Qt::AlignHCenter);
+    // A line takes its direction from its own first strong character, and stands where the box aligns it.
+    QTextOption option((horizontal ? horizontal : Qt::AlignHCenter) | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setUseDesignMetrics(true);
     option.setTabStopDistance(2 * settingPixelSize);
     option.setWrapMode(size < smallestUnbrokenSize ? QTextOption::WrapAtWordBoundaryOrAnywhere
