@@ -25,7 +25,8 @@ public:
     /// closed after `kept` bytes, and the file confirmed) or "truncated" (every byte taken in, `kept` of them
     /// stored, and the file confirmed). Some name a mode of the whole server instead: with "mute" it never
     /// says a word, with "deaf" it never even answers a connection, with "late" every reply comes `lateness`
-    /// late, and with "SIZE 500" or "SIZE 502" it does not know that command.
+    /// late, with "SIZE 500" or "SIZE 502" it does not know that command, and with "SIZE 550" its account may
+    /// not use it.
     explicit FtpServer(const QStringList &faults = {});
     ~FtpServer() { stop(); }
 

@@ -3,7 +3,7 @@
 usage: ftpserver.py FOLDER USER PASSWORD RATE LATENESS KEPT [FAULT...]
 
 Each FAULT befalls one STOR, in order; later ones succeed. A FAULT that names a mode of the whole server
-("mute", "deaf", "late", "SIZE 500", "SIZE 502") holds for every command instead. A slow transfer takes in
+("mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550") holds for every command instead. A slow transfer takes in
 RATE bytes a second; a late server answers LATENESS seconds after it could; a file cut short keeps KEPT
 bytes. Prints its port, then the name in each STOR, and ends when its standard input does. The verb of every
 command goes to standard error.
@@ -20,7 +20,7 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 folder, user, password, rate, lateness, kept, *faults = sys.argv[1:]
-modes = {fault for fault in faults if fault in ("mute", "deaf", "late", "SIZE 500", "SIZE 502")}
+modes = {fault for fault in faults if fault in ("mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550")}
 faults = [fault for fault in faults if fault not in modes]
 
 
@@ -76,9 +76,10 @@ class Session(FTPHandler):
         return super().ftp_STOR(file, mode)
 
     def ftp_SIZE(self, path):
-        for code in ("500", "502"):
+        refusals = (("500", "Unknown command."), ("502", "Not implemented."), ("550", "Not enough privileges."))
+        for code, reason in refusals:
             if "SIZE " + code in modes:
-                return self.respond(code + " Unknown command.")
+                return self.respond(f"{code} {reason}")
         return super().ftp_SIZE(path)
 
     def respond(self, resp, *args, **kwargs):

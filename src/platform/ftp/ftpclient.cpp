@@ -149,8 +149,7 @@ public:
         return m_sent;
     }
 
-    /// After store(): throws unless the server holds `size` bytes under `remoteName`, or does not know how to
-    /// tell.
+    /// After store(): throws if the server tells that it holds other than `size` bytes under `remoteName`.
     void checkSize(const QString &remoteName, qint64 size)
     {
         // libcurl sends the command as it stands; the name is safe in it, since libcurl has taken it for the
@@ -162,7 +161,10 @@ public:
 
         long code = 0;
         curl_easy_getinfo(m_handle.get(), CURLINFO_RESPONSE_CODE, &code);
-        if (code == 500 || code == 502) // RFC 3659 is younger than many servers
+        // A server that cannot or may not tell, because it does not know the command (500, 502: RFC 3659 is
+        // younger than many servers) or because the account may only store files (550, as on many drop boxes
+        // of print services), is believed, as its confirmation says. Only a size that it tells can fail.
+        if (code >= 400)
             return;
         bool isNumber = false;
         const qint64 stored = m_reply.mid(4).trimmed().toLongLong(&isNumber);

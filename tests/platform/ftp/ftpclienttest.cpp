@@ -102,9 +102,9 @@ TEST(FtpClient, OnlyAConfirmedFileOfTheRightSizeIsSentAndTheNextTryStartsAfresh)
     }
 }
 
-TEST(FtpClient, AServerThatDoesNotKnowSizeIsBelieved)
+TEST(FtpClient, AServerThatCannotOrMayNotTellTheSizeIsBelieved)
 {
-    for (const QString mode : {"SIZE 500", "SIZE 502"}) {
+    for (const QString mode : {"SIZE 500", "SIZE 502", "SIZE 550"}) {
         FtpServer server({mode});
         FtpClient(server.account()).send(realPhotos().first(), "order.pdf");
 
