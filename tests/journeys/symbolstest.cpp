@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -583,6 +584,25 @@ TEST_P(APlainBox, KeepsTheCharactersOfAStoredTextThatItDoesNotShowUntilItIsEdite
         type(window, GetParam().box, "Fête 🎄!");
         leave(window);
         EXPECT_EQ(this->stored(), "Fête 🎄!");
+    });
+}
+
+TEST_P(APlainBox, UndoesAndRedoesWhatItLeftCharactersOutOf)
+{
+    const auto command = [&](const QWidget &window, QKeySequence::StandardKey command) {
+        const QKeyCombination keys = QKeySequence(command)[0];
+        press(box(window), keys.key(), keys.keyboardModifiers());
+        return textOf(window, GetParam().box);
+    };
+    visit([&](QWidget &window) {
+        type(window, GetParam().box, "Fête");
+        paste(window, "🥲Noël\uE000");
+        EXPECT_EQ(textOf(window, GetParam().box), "Noël");
+        EXPECT_EQ(command(window, QKeySequence::Undo), "Fête");
+        EXPECT_EQ(command(window, QKeySequence::Redo), "Noël");
+
+        QTest::sendKeyEvent(QTest::Click, &box(window), Qt::Key_unknown, "🥲", {});
+        EXPECT_EQ(command(window, QKeySequence::Undo), "Fête") << "after typing what is left out";
     });
 }
 

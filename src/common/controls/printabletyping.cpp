@@ -4,6 +4,8 @@
 #include "platform/report/layout.h"
 #include "platform/report/painting/fittedtext.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,8 +28,9 @@ QString cutTo(const QString &text, qsizetype room)
     return text.left(room > 0 && text[room - 1].isHighSurrogate() ? room - 1 : room);
 }
 
-/// A line box runs every change of its text through its validator: typing, composing, pasting and dropping,
-/// and setText() too.
+/// A line box runs every change of its text through its validator, setText() and what is dropped or pasted
+/// from its context menu too. A change that the validator has to cut costs the box its undo history, so the
+/// filter cuts what is typed, composed and pasted with the keys before the box takes it in.
 class PrintableValidator : public QValidator
 {
 public:
@@ -80,8 +83,12 @@ PrintableTyping::PrintableTyping(QWidget &box, Face face, const TextStyle &style
 PrintableTyping::PrintableTyping(QLineEdit &box, const TextStyle &style)
     : PrintableTyping(box, Face::OfPrint, style)
 {
-    m_inserts = [&box](const QString &text) { box.insert(text); };
+    m_inserts = [&box](const QString &text) {
+        if (!box.isReadOnly())
+            box.insert(text);
+    };
     box.setValidator(new PrintableValidator(*this));
+    box.installEventFilter(this);
 }
 
 PrintableTyping::PrintableTyping(QTextEdit &box, const TextStyle &style, Face face)
@@ -119,7 +126,10 @@ void PrintableTyping::insert(const QString &text)
 bool PrintableTyping::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (pastesLeavingOut(*key))
+            return true;
+        const QString typed = key->text();
         const bool isCharacter = !typed.isEmpty() && typed.front().category() != QChar::Other_Control;
         if (!isCharacter)
             return false;
@@ -135,6 +145,18 @@ bool PrintableTyping::eventFilter(QObject *watched, QEvent *event)
                                   composed->replacementLength());
     }
     return QObject::eventFilter(watched, event);
+}
+
+/// A box of a QTextDocument hands what is pasted to insert() itself; a line box pastes the clipboard whole.
+bool PrintableTyping::pastesLeavingOut(const QKeyEvent &key)
+{
+    if (!qobject_cast<QLineEdit *>(&m_box) || !key.matches(QKeySequence::Paste))
+        return false;
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (shown(pasted) == pasted)
+        return false;
+    insert(pasted);
+    return true;
 }
 
 /// How many characters may take the place of the selection.

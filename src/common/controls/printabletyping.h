@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QTextCursor;
@@ -29,7 +30,8 @@ public:
     /// Whether the box's letters are set in the print's face, or the box sets them itself.
     enum class Face { OfPrint, OfBox };
 
-    /// Sees all that goes into the box, as its validator, and sets the box's letters in the print's face.
+    /// Sees all that goes into the box as its validator, and what is typed, composed or pasted with the keys
+    /// before that, and sets the box's letters in the print's face.
     PrintableTyping(QLineEdit &box, const TextStyle &style);
     /// See what is typed and composed into the box; its insertFromMimeData() hands what is pasted or dropped
     /// to insert().
@@ -58,6 +60,7 @@ private:
     template <typename Edit>
     void watch(Edit &box);
 
+    bool pastesLeavingOut(const QKeyEvent &key);
     qsizetype room() const;
     QString cut(const QString &text) const;
 
