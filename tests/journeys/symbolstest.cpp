@@ -596,13 +596,18 @@ TEST_P(APlainBox, UndoesAndRedoesWhatItLeftCharactersOutOf)
     };
     visit([&](QWidget &window) {
         type(window, GetParam().box, "Fête");
+        QGuiApplication::clipboard()->setText(" 🥲Noël\uE000");
+        EXPECT_EQ(command(window, QKeySequence::Paste), "Fête Noël");
+        EXPECT_EQ(command(window, QKeySequence::Undo), "Fête") << "a step of its own after typing";
+        EXPECT_EQ(command(window, QKeySequence::Redo), "Fête Noël");
+
         paste(window, "🥲Noël\uE000");
         EXPECT_EQ(textOf(window, GetParam().box), "Noël");
-        EXPECT_EQ(command(window, QKeySequence::Undo), "Fête");
+        EXPECT_EQ(command(window, QKeySequence::Undo), "Fête Noël");
         EXPECT_EQ(command(window, QKeySequence::Redo), "Noël");
 
         QTest::sendKeyEvent(QTest::Click, &box(window), Qt::Key_unknown, "🥲", {});
-        EXPECT_EQ(command(window, QKeySequence::Undo), "Fête") << "after typing what is left out";
+        EXPECT_EQ(command(window, QKeySequence::Undo), "Fête Noël") << "after typing what is left out";
     });
 }
 

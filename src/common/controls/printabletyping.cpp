@@ -66,8 +66,13 @@ void PrintableTyping::watch(Edit &box)
 {
     m_cursor = [&box] { return box.textCursor(); };
     m_inserts = [&box](const QString &text) {
-        if (!box.isReadOnly())
-            box.insertPlainText(text);
+        if (box.isReadOnly())
+            return;
+        // A step of the undo history of its own, as a paste is, apart from what was typed before.
+        QTextCursor step = box.textCursor();
+        step.beginEditBlock();
+        box.insertPlainText(text);
+        step.endEditBlock();
     };
     box.installEventFilter(this);
 }
@@ -84,8 +89,15 @@ PrintableTyping::PrintableTyping(QLineEdit &box, const TextStyle &style)
     : PrintableTyping(box, Face::OfPrint, style)
 {
     m_inserts = [&box](const QString &text) {
-        if (!box.isReadOnly())
-            box.insert(text);
+        if (box.isReadOnly())
+            return;
+        // Its own step of the undo history, as a paste is: a move of the cursor ends the typing before it.
+        if (const int position = box.cursorPosition();
+            !text.isEmpty() && !box.hasSelectedText() && position > 0) {
+            box.setCursorPosition(position - 1);
+            box.setCursorPosition(position);
+        }
+        box.insert(text);
     };
     box.setValidator(new PrintableValidator(*this));
     box.installEventFilter(this);
