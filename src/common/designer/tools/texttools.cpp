@@ -11,7 +11,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace tovalin {
@@ -29,11 +28,10 @@ TextTools::TextTools(const Installation &installation, FramedPicture &picture, c
     : m_installation(installation)
     , m_picture(picture)
     , m_profile(profile)
-    , m_text(new QPlainTextEdit)
+    , m_text(new MultiLineEdit)
 {
     m_text->setObjectName("pictureText");
     m_text->setAccessibleName("Text on the picture");
-    m_text->setTabChangesFocus(true);
     m_text->setFixedHeight(textBoxHeight);
     setFocusProxy(m_text);
 
@@ -58,6 +56,7 @@ void TextTools::begin()
 {
     m_lettering = {.box = {startingCorner, m_picture.viewport().drawnSize()},
                    .pointSize = m_profile.pointSize};
+    m_text->setPrintStyle({.face = m_lettering.face});
     m_text->clear();
 }
 
@@ -116,6 +115,7 @@ void TextTools::chooseFont()
     if (font) {
         m_lettering.face = font->face;
         m_lettering.pointSize = font->size;
+        m_text->setPrintStyle({.face = m_lettering.face});
     }
     if (font || m_profile.canceledFontRedraws)
         redraw();

@@ -6,12 +6,12 @@
 #include <QWidget>
 
 class QLayout;
-class QPlainTextEdit;
 
 namespace tovalin {
 
 class FramedPicture;
 class Installation;
+class MultiLineEdit;
 struct ToolFace;
 
 /// Writes one text on the picture. Every button starts again from the unedited picture and draws the text.
@@ -38,7 +38,7 @@ private:
     const Installation &m_installation;
     FramedPicture &m_picture;
     TextProfile m_profile;
-    QPlainTextEdit *m_text;
+    MultiLineEdit *m_text; ///< shows what the picture draws of its text
     Lettering m_lettering;
 };
 

@@ -13,9 +13,11 @@
 #include "support/folders.h"
 #include "support/images.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTest>
@@ -462,6 +464,16 @@ TEST_F(PictureText, StartsAfreshAtEachVisitAndCanBeCancelled)
     EXPECT_EQ(ink(), moved.translated(0, -25));
     push("cancelText");
     EXPECT_TRUE(ink().isEmpty() && shows("savePicture"));
+}
+
+TEST_F(PictureText, ShowsOnlyWhatThePictureDraws)
+{
+    write(everything);
+    type(*window, "pictureText", "H\uE000🥲H");
+    EXPECT_EQ(textOf(*window, "pictureText"), "HH");
+    QGuiApplication::clipboard()->setText("🥲H\uE000");
+    press(control(*window, "pictureText"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(textOf(*window, "pictureText"), "HHH");
 }
 
 TEST_F(PictureText, FollowsItsProfile)
