@@ -14,7 +14,7 @@ public:
     /// How fast a "slow" transfer goes, in bytes a second.
     static constexpr int slowRate = 256 * 1024;
     /// How much later than it could a "late" server answers.
-    static constexpr std::chrono::milliseconds lateness{1000};
+    static constexpr std::chrono::milliseconds lateness{1500};
     /// How much of a file a "closed early" or "truncated" transfer keeps.
     static constexpr qint64 kept = 192 * 1024;
 

@@ -14,7 +14,7 @@ namespace tovalin::test {
 namespace {
 
 /// Long enough for every reply of a "late" server, and short enough for tests that take seconds.
-constexpr std::chrono::seconds patience{2};
+constexpr std::chrono::seconds patience{3};
 static_assert(2 * FtpServer::lateness <= patience);
 
 /// A file of `size` bytes that no two tests share.
