@@ -247,28 +247,11 @@ QRectF printedPageOnScreen(QSize page, QSizeF paper, bool isWholePaper)
     return shown;
 }
 
-/// What of a part on screen must agree with its print.
-enum class Agreement {
-    Box,    ///< where it stands and how large it is
-    Middle, ///< where its middle is: a text that prints in a box of another shape keeps the layout's size
-};
-
 /// Whether `seen` on screen is `onPaper`, given as shares of the paper, on the printed page `printedPage`.
 testing::AssertionResult standsWherePrinted(const QRectF &seen, const QRectF &onPaper,
-                                            const QRectF &printedPage, Agreement agreement = Agreement::Box)
+                                            const QRectF &printedPage)
 {
-    QRectF expected = partOf(printedPage, onPaper);
-    if (agreement == Agreement::Middle)
-        expected = QRectF(expected.center() - QPointF(seen.width(), seen.height()) / 2, seen.size());
-    return agrees("shown", seen, expected);
-}
-
-/// Whether the print scales a text's area on the layout evenly into its box, to 2 %, and so the screen too.
-bool isScaledEvenly(const QSizeF &printed, const QSize &area)
-{
-    const double across = printed.width() / area.width();
-    const double down = printed.height() / area.height();
-    return std::abs(across - down) <= 0.02 * std::max(across, down);
+    return agrees("shown", seen, partOf(printedPage, onPaper));
 }
 
 /// Where the sheet prints the object, as shares of its paper.
@@ -395,11 +378,7 @@ TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatT
             const QRectF printed = printedField(sheet, GetParam().texts.at(text));
             ASSERT_FALSE(printed.isEmpty());
             const CaptionBox &box = pageCanvas().captionBox(int(text));
-            const QRectF expected = partOf(printedPage, printed);
-            const Agreement agreement = isScaledEvenly(expected.size(), layout.textArea(text).size())
-                                            ? Agreement::Box
-                                            : Agreement::Middle;
-            EXPECT_TRUE(standsWherePrinted(QRectF(box.textArea()), printed, printedPage, agreement));
+            EXPECT_TRUE(standsWherePrinted(QRectF(box.textArea()), printed, printedPage));
         }
         const auto panel =
             std::ranges::find(sheet.layout.objects, QString("MESSAGEBOX"), &LayoutObject::comment);

@@ -71,17 +71,14 @@ TextPlace PrintedPlaces::text(qsizetype index) const
     if (!box || area.isEmpty())
         return {area, area.size()};
     // A print that sets the text as the screen does scales the area evenly into its box, to a layout unit.
-    // One whose box has a shape of its own sets the text there at the style's size, so the screen keeps the
-    // area's size, on the middle of that box.
-    const QSizeF shown = box->size() * m_scale;
-    const double across = shown.width() / area.width();
-    const double down = shown.height() / area.height();
+    // One whose box has a shape of its own sets the text there at the style's size, so the screen shows it
+    // in that box at its own size, and shrinks it only where it does not fit.
+    const QRect shown = onScreen(*box);
+    const double across = box->width() * m_scale / area.width();
+    const double down = box->height() * m_scale / area.height();
     constexpr double evenly = 0.02;
-    if (std::abs(across - down) > evenly * std::max(across, down)) {
-        const QPointF corner = box->center() * m_scale + m_offset - QPointF(area.width(), area.height()) / 2;
-        return {{QPoint(qRound(corner.x()), qRound(corner.y())), area.size()}, area.size()};
-    }
-    return {onScreen(*box), area.size(), std::min(across, down)};
+    const bool isScaledEvenly = std::abs(across - down) <= evenly * std::max(across, down);
+    return {shown, area.size(), isScaledEvenly ? std::min(across, down) : 1.0};
 }
 
 QRect PrintedPlaces::messagePanel() const
