@@ -15,7 +15,9 @@
 #include "support/images.h"
 #include "wallcal/walldesigner.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QTextBlock>
 
 // What a slot shows undimmed is what the order prints of its picture, within a pixel or two of the screen.
 
@@ -277,6 +279,40 @@ QRectF printedFields(const Sheet &sheet, const std::function<bool(const QString 
     return printed;
 }
 
+/// Where the sheet sets the lines of the first field that shows `expression`, in its box.
+Qt::Alignment printedAlignment(const Sheet &sheet, const QString &expression)
+{
+    const auto field = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
+        return object.objtype == ObjectType::Field
+               && object.expr.compare(expression, Qt::CaseInsensitive) == 0;
+    });
+    return field == sheet.layout.objects.end() ? Qt::Alignment() : field->alignment & Qt::AlignVertical_Mask;
+}
+
+/// Where a text box shows its lines, in its parent's coordinates.
+QRectF linesOf(const QTextEdit &box)
+{
+    const QAbstractTextDocumentLayout &layout = *box.document()->documentLayout();
+    const QRectF first = layout.blockBoundingRect(box.document()->firstBlock());
+    const QRectF last = layout.blockBoundingRect(box.document()->lastBlock());
+    const QRectF view = box.viewport()->geometry().translated(box.pos());
+    return {view.left(), view.top() + first.top(), view.width(), last.bottom() - first.top()};
+}
+
+/// Whether `lines` stand in `area` where the print sets them: at its top, its middle or its bottom.
+testing::AssertionResult standsAsPrinted(const QRectF &lines, const QRectF &area, Qt::Alignment alignment)
+{
+    constexpr double tolerance = 2;
+    const double off = alignment & Qt::AlignBottom    ? lines.bottom() - area.bottom()
+                       : alignment & Qt::AlignVCenter ? lines.center().y() - area.center().y()
+                                                      : lines.top() - area.top();
+    if (std::abs(off) <= tolerance || lines.height() > area.height())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "lines from " << lines.top() << " to " << lines.bottom() << " in " << area.top() << " to "
+           << area.bottom() << ", " << off << " px off where the print sets them";
+}
+
 /// The box of the first field that shows `expression`.
 QRectF printedField(const Sheet &sheet, const QString &expression)
 {
@@ -379,6 +415,8 @@ TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatT
             ASSERT_FALSE(printed.isEmpty());
             const CaptionBox &box = pageCanvas().captionBox(int(text));
             EXPECT_TRUE(standsWherePrinted(QRectF(box.textArea()), printed, printedPage));
+            EXPECT_TRUE(standsAsPrinted(linesOf(box), QRectF(box.textArea()),
+                                        printedAlignment(sheet, GetParam().texts.at(text))));
         }
         const auto panel =
             std::ranges::find(sheet.layout.objects, QString("MESSAGEBOX"), &LayoutObject::comment);

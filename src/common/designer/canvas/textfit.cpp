@@ -73,7 +73,8 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
     font.setPixelSize(std::min(font.pixelSize(), estimate));
 
     font = shrunkUntil(font, fits);
-    return {font, {area.width(), QFontMetrics(font).size(0, text).height()}};
+    // The box sets the line with the leading of its face, and as tall as an emoji's face makes it.
+    return {font, {area.width(), qCeil(heightOnScreen({text}, font))}};
 }
 
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
