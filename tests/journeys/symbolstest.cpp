@@ -1,6 +1,7 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
+#include "common/data/lengths.h"
 #include "dates/editdates.h"
 #include "photobook/bookdesigner.h"
 #include "printing/orderfile.h"
@@ -315,6 +316,17 @@ TEST_P(EveryTextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, EveryTextBox, ValuesIn(everyBox()), PrintToStringParamName());
+
+TEST_P(ATextBox, ShowsTheLongestTextWhole)
+{
+    const QString longest = QString("Grandma's ninetieth birthday ").repeated(5).left(maxLength::caption);
+    open();
+    typeAndLeave(longest);
+    settle();
+    EXPECT_EQ(edit().toPlainText(), longest);
+    expectWhole();
+    EXPECT_LE(edit().document()->idealWidth(), edit().viewport()->width());
+}
 
 using AMultiLineBox = ATextBox;
 
