@@ -56,6 +56,7 @@ protected:
                 for (auto later = text + 1; later != page.layout.objects.end(); ++later)
                     EXPECT_FALSE(later->box.intersects(text->box)) << later->expr.toStdString();
                 EXPECT_TRUE(printedOutsideBox(page, *text).isNull());
+                EXPECT_GE(printedInkHeight(page, *text), readableInkPoints);
                 if (more)
                     more(page, *text);
             }

@@ -173,6 +173,7 @@ TEST_F(BookDesignerTest, EveryCaptionsInkStaysInItsOwnBoxInPrintOnEveryLayoutInE
                     sheet.layout.objects, QString("cbook.caption%1").arg(box + 1), &LayoutObject::expr);
                 ASSERT_NE(caption, sheet.layout.objects.end());
                 EXPECT_TRUE(printedOutsideBox(sheet, *caption).isNull()) << box + 1;
+                EXPECT_GE(printedInkHeight(sheet, *caption), readableInkPoints) << box + 1;
             }
         }
     }

@@ -66,6 +66,35 @@ TEST(Painting, TextHasItsSizeAndItsPlaceInTheBox)
     EXPECT_LE((inked(text).bottomLeft() - QPoint(108, 278)).manhattanLength(), 4);
 }
 
+TEST(Painting, LettersThatReachPastASideThatTheTextIsSetAgainstMoveItInsteadOfShrinkingIt)
+{
+    // Italic descenders that hook back, a tail that swings forward, an accent above the capitals' line.
+    const struct {
+        QString text;
+        QString face;
+        int style;
+        Qt::Alignment alignment;
+    } cases[]{
+        {"jour", "Liberation Serif", 3, Qt::AlignLeft | Qt::AlignVCenter},
+        {"jour", "Lato", 3, Qt::AlignLeft | Qt::AlignVCenter},
+        {"Juli", "Dancing Script", 1, Qt::AlignLeft | Qt::AlignVCenter},
+        {"Hay", "Liberation Serif", 3, Qt::AlignRight | Qt::AlignVCenter},
+        {"Égypte", "Lato", 1, Qt::AlignHCenter | Qt::AlignTop},
+        {"Égypte", "Dancing Script", 1, Qt::AlignLeft | Qt::AlignTop},
+        {"Egypt", "Dancing Script", 1, Qt::AlignHCenter | Qt::AlignBottom},
+    };
+    const QRect box(100, 100, 200, 40);
+    for (const auto &[text, face, style, alignment] : cases) {
+        LayoutObject object = label(text, {10000, 10000, 20000, 4000}, 36);
+        object.fontface = face;
+        object.fontstyle = style;
+        object.alignment = alignment;
+        const QRect ink = inked(object);
+        EXPECT_TRUE(box.contains(ink)) << text << " in " << face;
+        EXPECT_GT(ink.height(), 25) << text << " in " << face; // 36 points are 50 pixels here
+    }
+}
+
 TEST(Painting, APlateMakesWhiteTextShowOnWhite)
 {
     LayoutObject text = label("Summer", {10000, 10000, 20000, 20000});

@@ -51,6 +51,19 @@ QStringList paragraphsOf(QString text)
     return text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
 }
 
+/// Along one direction: how far lines that are set against an end of their room move off it, so that the
+/// letters that reach past that end come in. Shrinking would never bring those in.
+double inward(double linesFrom, double linesTo, double inkFrom, double inkTo, double roomFrom, double roomTo)
+{
+    constexpr double tolerance = layoutUnitsPerPoint / 100;
+    double shift = 0;
+    if (inkFrom < roomFrom && linesFrom <= roomFrom + tolerance)
+        shift += roomFrom - inkFrom;
+    if (inkTo > roomTo && linesTo >= roomTo - tolerance)
+        shift -= inkTo - roomTo;
+    return shift;
+}
+
 } // namespace
 
 FittedText::FittedText(const QString &text, const LayoutObject &style, const QRectF &box)
@@ -143,23 +156,41 @@ bool FittedText::breakLines(double size)
         }
         paragraph.endLayout();
     }
+    m_shift = {};
     if (!fits)
         return false;
     const QRectF ink = inkBounds();
-    return ink.isEmpty() || m_room.contains(ink);
+    if (ink.isEmpty())
+        return true;
+    const QRectF lines = placed(naturalLines());
+    m_shift = {inward(lines.left(), lines.right(), ink.left(), ink.right(), m_room.left(), m_room.right()),
+               inward(lines.top(), lines.bottom(), ink.top(), ink.bottom(), m_room.top(), m_room.bottom())};
+    return m_room.contains(inkBounds());
 }
 
-QRectF FittedText::bounds() const
+QRectF FittedText::naturalLines() const
 {
     QRectF lines;
     for (const QTextLayout &paragraph : m_paragraphs) {
         for (int i = 0; i < paragraph.lineCount(); ++i)
             lines |= paragraph.lineAt(i).naturalTextRect();
     }
+    return lines;
+}
+
+QRectF FittedText::placed(const QRectF &laidOut) const
+{
+    const QPointF origin(m_box.left() + m_shift.x(), bounds().top());
+    return {origin + laidOut.topLeft() * m_scale, laidOut.size() * m_scale};
+}
+
+QRectF FittedText::bounds() const
+{
+    const QRectF lines = naturalLines();
     QRectF place = aligned(QSizeF(lines.width(), lines.bottom()) * m_scale, m_box, m_alignment);
     if (m_room != m_box && place.top() < m_box.top())
         place.moveTop(m_box.top());
-    return place;
+    return place.translated(m_shift);
 }
 
 QRectF FittedText::inkBounds() const
@@ -174,8 +205,7 @@ QRectF FittedText::inkBounds() const
                 ink |= run.rawFont().boundingRect(glyphs[glyph]).translated(positions[glyph]);
         }
     }
-    const QPointF origin(m_box.left(), bounds().top());
-    return {origin + ink.topLeft() * m_scale, ink.size() * m_scale};
+    return placed(ink);
 }
 
 bool FittedText::runsBelowBox() const
@@ -193,7 +223,7 @@ int FittedText::pixelsKeptClear(double clearance, double foot)
 
 void FittedText::paint(QPainter &painter) const
 {
-    painter.translate(m_box.left(), bounds().top());
+    painter.translate(placed({}).topLeft());
     painter.scale(m_scale, m_scale);
     for (const QTextLayout &paragraph : m_paragraphs)
         paragraph.draw(&painter, {});

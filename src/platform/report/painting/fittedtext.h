@@ -10,8 +10,10 @@ namespace tovalin {
 struct LayoutObject;
 
 /// A text wrapped, and then shrunk, until its lines and all of its ink fit its box, or its box and the
-/// style's reach below it. A character that no installed face has is left out. Each line that the text
-/// begins takes its direction from its own first strong character, as it does in a text box on the screen.
+/// style's reach below it. Letters that reach past a side that the lines are set against, as an accent does
+/// above a text at the top of its box, move the lines in by as much instead. A character that no installed
+/// face has is left out. Each line that the text begins takes its direction from its own first strong
+/// character, as it does in a text box on the screen.
 ///
 /// It is always set at one large pixel size, unhinted, and scaled by the painter. So its lines break and
 /// measure the same on every screen, printer and PDF page.
@@ -56,11 +58,19 @@ private:
     /// Breaks the lines for a font size, in layout units, and tells whether they fit.
     bool breakLines(double size);
 
+    /// The lines' own rectangle, in pixels of `m_paragraphs`.
+    QRectF naturalLines() const;
+    /// Where a rectangle of the laid out lines lies on the page.
+    QRectF placed(const QRectF &laidOut) const;
+
     std::deque<QTextLayout> m_paragraphs; ///< one for each line that the text begins
     QRectF m_box;
     QRectF m_room; ///< the box and its reach
     Qt::Alignment m_alignment;
     double m_scale = 1; ///< layout units for each pixel of `m_paragraphs`
+    /// How far the lines move off a side of the room that they are set against, for the letters that reach
+    /// past it.
+    QPointF m_shift;
 };
 
 } // namespace tovalin
