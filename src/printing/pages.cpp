@@ -99,8 +99,9 @@ PrintedPage printedPage(Installation &installation, ProductId product, const Pag
         // A text that the row does not hold has no field.
         const LayoutObject *text =
             expression.endsWith(u'.') ? nullptr : printedObject(sheet, ObjectType::Field, expression);
-        printed.texts.append(text ? std::optional(reachingEdges(sheet, printed.paper, text->box))
-                                  : std::nullopt);
+        printed.texts.append(
+            text ? std::optional(PrintedText{reachingEdges(sheet, printed.paper, text->box), text->alignment})
+                 : std::nullopt);
     }
     for (const LayoutObject &object : sheet.layout.objects) {
         // The month's heading, and the cells of its days, which the print job fills.

@@ -15,7 +15,9 @@
 #include "support/images.h"
 #include "wallcal/walldesigner.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QTextBlock>
 
 // What a slot shows undimmed is what the order prints of its picture, within a pixel or two of the screen.
 
@@ -247,28 +249,11 @@ QRectF printedPageOnScreen(QSize page, QSizeF paper, bool isWholePaper)
     return shown;
 }
 
-/// What of a part on screen must agree with its print.
-enum class Agreement {
-    Box,    ///< where it stands and how large it is
-    Middle, ///< where its middle is: a text that prints in a box of another shape keeps the layout's size
-};
-
 /// Whether `seen` on screen is `onPaper`, given as shares of the paper, on the printed page `printedPage`.
 testing::AssertionResult standsWherePrinted(const QRectF &seen, const QRectF &onPaper,
-                                            const QRectF &printedPage, Agreement agreement = Agreement::Box)
+                                            const QRectF &printedPage)
 {
-    QRectF expected = partOf(printedPage, onPaper);
-    if (agreement == Agreement::Middle)
-        expected = QRectF(expected.center() - QPointF(seen.width(), seen.height()) / 2, seen.size());
-    return agrees("shown", seen, expected);
-}
-
-/// Whether the print scales a text's area on the layout evenly into its box, to 2 %, and so the screen too.
-bool isScaledEvenly(const QSizeF &printed, const QSize &area)
-{
-    const double across = printed.width() / area.width();
-    const double down = printed.height() / area.height();
-    return std::abs(across - down) <= 0.02 * std::max(across, down);
+    return agrees("shown", seen, partOf(printedPage, onPaper));
 }
 
 /// Where the sheet prints the object, as shares of its paper.
@@ -292,6 +277,40 @@ QRectF printedFields(const Sheet &sheet, const std::function<bool(const QString 
             printed |= printedShareOfPaper(sheet, object);
     }
     return printed;
+}
+
+/// Where the sheet sets the lines of the first field that shows `expression`, in its box.
+Qt::Alignment printedAlignment(const Sheet &sheet, const QString &expression)
+{
+    const auto field = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
+        return object.objtype == ObjectType::Field
+               && object.expr.compare(expression, Qt::CaseInsensitive) == 0;
+    });
+    return field == sheet.layout.objects.end() ? Qt::Alignment() : field->alignment & Qt::AlignVertical_Mask;
+}
+
+/// Where a text box shows its lines, in its parent's coordinates.
+QRectF linesOf(const QTextEdit &box)
+{
+    const QAbstractTextDocumentLayout &layout = *box.document()->documentLayout();
+    const QRectF first = layout.blockBoundingRect(box.document()->firstBlock());
+    const QRectF last = layout.blockBoundingRect(box.document()->lastBlock());
+    const QRectF view = box.viewport()->geometry().translated(box.pos());
+    return {view.left(), view.top() + first.top(), view.width(), last.bottom() - first.top()};
+}
+
+/// Whether `lines` stand in `area` where the print sets them: at its top, its middle or its bottom.
+testing::AssertionResult standsAsPrinted(const QRectF &lines, const QRectF &area, Qt::Alignment alignment)
+{
+    constexpr double tolerance = 2;
+    const double off = alignment & Qt::AlignBottom    ? lines.bottom() - area.bottom()
+                       : alignment & Qt::AlignVCenter ? lines.center().y() - area.center().y()
+                                                      : lines.top() - area.top();
+    if (std::abs(off) <= tolerance || lines.height() > area.height())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "lines from " << lines.top() << " to " << lines.bottom() << " in " << area.top() << " to "
+           << area.bottom() << ", " << off << " px off where the print sets them";
 }
 
 /// The box of the first field that shows `expression`.
@@ -395,11 +414,9 @@ TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatT
             const QRectF printed = printedField(sheet, GetParam().texts.at(text));
             ASSERT_FALSE(printed.isEmpty());
             const CaptionBox &box = pageCanvas().captionBox(int(text));
-            const QRectF expected = partOf(printedPage, printed);
-            const Agreement agreement = isScaledEvenly(expected.size(), layout.textArea(text).size())
-                                            ? Agreement::Box
-                                            : Agreement::Middle;
-            EXPECT_TRUE(standsWherePrinted(QRectF(box.textArea()), printed, printedPage, agreement));
+            EXPECT_TRUE(standsWherePrinted(QRectF(box.textArea()), printed, printedPage));
+            EXPECT_TRUE(standsAsPrinted(linesOf(box), QRectF(box.textArea()),
+                                        printedAlignment(sheet, GetParam().texts.at(text))));
         }
         const auto panel =
             std::ranges::find(sheet.layout.objects, QString("MESSAGEBOX"), &LayoutObject::comment);

@@ -1,6 +1,7 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
+#include "common/data/lengths.h"
 #include "dates/editdates.h"
 #include "photobook/bookdesigner.h"
 #include "printing/orderfile.h"
@@ -244,9 +245,13 @@ TEST_P(ATextBox, ShowsAnEmojiFromAFaceThatHasItAndNothingForACharacterThatNoFace
 
     typeAndLeave(emoji);
     const QImage emojiLook = shown();
-    EXPECT_GT(inkOf(emojiLook).width(), inkOf(plainLook).width() + letterHeight);
-    // A tree, and not the outline of an empty box, whose middle would be blank.
+    // The face of the emoji makes the line taller, so in a box that is only just tall enough for the letters
+    // the text shrinks, as in print.
     const QRect tree = lastLetter(emojiLook);
+    const double shrunk =
+        double(inkOf(emojiLook.copy(0, 0, tree.left(), emojiLook.height())).height()) / letterHeight;
+    EXPECT_GT(inkOf(emojiLook).width(), (inkOf(plainLook).width() + letterHeight) * shrunk);
+    // A tree, and not the outline of an empty box, whose middle would be blank.
     EXPECT_GE(tree.width(), letterHeight * 0.6);
     EXPECT_GE(tree.height(), letterHeight * 0.8);
     const QRect middle =
@@ -312,6 +317,17 @@ TEST_P(EveryTextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, EveryTextBox, ValuesIn(everyBox()), PrintToStringParamName());
+
+TEST_P(ATextBox, ShowsTheLongestTextWhole)
+{
+    const QString longest = QString("Grandma's ninetieth birthday ").repeated(5).left(maxLength::caption);
+    open();
+    typeAndLeave(longest);
+    settle();
+    EXPECT_EQ(edit().toPlainText(), longest);
+    expectWhole();
+    EXPECT_LE(edit().document()->idealWidth(), edit().viewport()->width());
+}
 
 using AMultiLineBox = ATextBox;
 

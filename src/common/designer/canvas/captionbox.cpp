@@ -62,6 +62,7 @@ void CaptionBox::setTextArea(const TextPlace &place, int reach, std::optional<in
     m_clearance = clearance;
     m_laidOut = place.laidOut;
     m_scale = place.scale;
+    m_printedVertical = place.vertical;
     const QRect &area = place.area;
     const QRect box = geometry();
     m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
@@ -206,12 +207,17 @@ void CaptionBox::fitText()
     // A QTextEdit fills its view from the top, so a text is wrapped and centred by narrowing the view to it.
     const int spareWidth = std::max(0, area.width() - fit.size.width());
     const QMargins beside(spareWidth / 2, 0, spareWidth - spareWidth / 2, 0);
-    const int spareHeight = m_profile.alignment & Qt::AlignVCenter ? area.height() - fit.size.height() : 0;
-    const int lift = std::max(0, spareHeight / 2);
+    const Qt::Alignment vertical =
+        m_printedVertical ? m_printedVertical : m_profile.alignment & Qt::AlignVertical_Mask;
+    const int spareHeight = std::max(0, area.height() - fit.size.height());
+    const int above = vertical & Qt::AlignBottom    ? spareHeight
+                      : vertical & Qt::AlignVCenter ? spareHeight / 2
+                                                    : 0;
+    const int below = vertical & Qt::AlignVCenter ? above : 0;
     // A text that is too tall for its area starts at the area's top, as in print, and runs into the reach.
     const int overflow = std::clamp(fit.size.height() - area.height(), 0, qRound(m_reach * m_scale));
     m_runsIntoReach = overflow > 0;
-    const QMargins margins = view + beside + QMargins(0, lift, 0, lift - overflow);
+    const QMargins margins = view + beside + QMargins(0, above, 0, below - overflow);
     // The view clips, so it takes in the letters that reach past the lines, as far as the box allows, and the
     // text stays where it is.
     const QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();

@@ -107,6 +107,8 @@ private:
     QMargins m_margins;
     QSize m_laidOut;
     double m_scale = 1;
+    Qt::Alignment
+        m_printedVertical; ///< where the print sets the lines in the area, if not where the profile does
     int m_platedBelow = QWIDGETSIZE_MAX;
     int m_reach = 0;
     std::optional<int> m_clearance;

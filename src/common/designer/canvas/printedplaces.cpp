@@ -67,21 +67,19 @@ PrintedPlaces::Slot PrintedPlaces::slot(qsizetype index) const
 TextPlace PrintedPlaces::text(qsizetype index) const
 {
     const QRect area = m_layout.textArea(index);
-    const std::optional<QRectF> box = m_printed.texts.value(index);
-    if (!box || area.isEmpty())
+    const std::optional<PrintedText> printed = m_printed.texts.value(index);
+    if (!printed || area.isEmpty())
         return {area, area.size()};
     // A print that sets the text as the screen does scales the area evenly into its box, to a layout unit.
-    // One whose box has a shape of its own sets the text there at the style's size, so the screen keeps the
-    // area's size, on the middle of that box.
-    const QSizeF shown = box->size() * m_scale;
-    const double across = shown.width() / area.width();
-    const double down = shown.height() / area.height();
+    // One whose box has a shape of its own sets the text there at the style's size, so the screen shows it
+    // in that box at its own size, as high in it as the print, and shrinks it only where it does not fit.
+    const QRectF &box = printed->box;
+    const double across = box.width() * m_scale / area.width();
+    const double down = box.height() * m_scale / area.height();
     constexpr double evenly = 0.02;
-    if (std::abs(across - down) > evenly * std::max(across, down)) {
-        const QPointF corner = box->center() * m_scale + m_offset - QPointF(area.width(), area.height()) / 2;
-        return {{QPoint(qRound(corner.x()), qRound(corner.y())), area.size()}, area.size()};
-    }
-    return {onScreen(*box), area.size(), std::min(across, down)};
+    if (std::abs(across - down) > evenly * std::max(across, down))
+        return {onScreen(box), area.size(), 1, printed->alignment & Qt::AlignVertical_Mask};
+    return {onScreen(box), area.size(), std::min(across, down)};
 }
 
 QRect PrintedPlaces::messagePanel() const

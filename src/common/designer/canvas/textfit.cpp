@@ -14,10 +14,12 @@ namespace tovalin {
 namespace {
 
 constexpr int smallestPixelSize = 6;
+/// A line is shown whole, however long, as the print shows it whole.
+constexpr int smallestLinePixelSize = 1;
 
-QFont shrunkUntil(QFont font, const auto &fits)
+QFont shrunkUntil(QFont font, const auto &fits, int smallest = smallestPixelSize)
 {
-    while (font.pixelSize() > smallestPixelSize && !fits(font))
+    while (font.pixelSize() > smallest && !fits(font))
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
@@ -69,11 +71,13 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
     const QSizeF natural = QFontMetricsF(font).size(0, text);
     const double share = std::min(area.width() / std::max(1.0, natural.width()),
                                   area.height() / std::max(1.0, natural.height()));
-    const int estimate = std::max(smallestPixelSize, qCeil(font.pixelSize() * share) + allowanceForHinting);
+    const int estimate =
+        std::max(smallestLinePixelSize, qCeil(font.pixelSize() * share) + allowanceForHinting);
     font.setPixelSize(std::min(font.pixelSize(), estimate));
 
-    font = shrunkUntil(font, fits);
-    return {font, {area.width(), QFontMetrics(font).size(0, text).height()}};
+    font = shrunkUntil(font, fits, smallestLinePixelSize);
+    // The box sets the line with the leading of its face, and as tall as an emoji's face makes it.
+    return {font, {area.width(), qCeil(heightOnScreen({text}, font))}};
 }
 
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,

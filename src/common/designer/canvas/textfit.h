@@ -27,6 +27,8 @@ struct TextPlace {
     QRect area;    ///< on screen
     QSize laidOut; ///< the layout's text area
     double scale = 1;
+    /// Where in the area the print sets the lines, if not where the text's profile has them.
+    Qt::Alignment vertical = {};
 };
 
 /// Shrinks a text that never wraps.

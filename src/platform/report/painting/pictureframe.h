@@ -25,6 +25,14 @@ struct PictureFrame {
     bool operator==(const PictureFrame &) const = default;
 };
 
+/// Where a sheet prints a text, and where in that box it sets the lines.
+struct PrintedText {
+    QRectF box;
+    Qt::Alignment alignment = Qt::AlignCenter;
+
+    bool operator==(const PrintedText &) const = default;
+};
+
 /// Where a sheet prints the parts of a page that a designer shows, in the coordinates of its design.
 struct PrintedPage {
     QRectF paper;
@@ -32,7 +40,7 @@ struct PrintedPage {
     QList<std::optional<PictureFrame>> pictures;
     /// The boxes of the page's texts, in the order in which its row holds them. One that never prints has
     /// none.
-    QList<std::optional<QRectF>> texts;
+    QList<std::optional<PrintedText>> texts;
     /// A card's, behind its message.
     std::optional<QRectF> messagePanel;
     /// A calendar month's heading and day grid, on a page that prints one.
