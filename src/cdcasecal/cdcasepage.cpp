@@ -58,9 +58,13 @@ void CdCasePage::display(const Page &page, Theme theme)
     if (isCover)
         return;
 
-    // It stands where the order prints the month.
-    const QRect place = printedMonth().value_or(monthPlace);
-    m_month->setGeometry(place);
+    // It stands where the order prints the month, and its parts where those print.
+    const std::optional<MonthPlaces> printed = printedMonth();
+    if (printed)
+        m_month->setPlaces(*printed);
+    else
+        m_month->setGeometry(monthPlace);
+    const QRect place = m_month->geometry();
     m_month->setHeading(englishMonthName(page.number));
     m_month->setTheme(theme);
     m_month->setOnPhoto(std::ranges::any_of(findChildren<PictureSlot *>(), [&](const PictureSlot *slot) {

@@ -61,6 +61,44 @@ const LayoutObject *printedObject(const Sheet &sheet, ObjectType type, const QSt
     return found == sheet.layout.objects.end() ? nullptr : &*found;
 }
 
+/// Where the sheet prints a calendar month on `paper`, its paperOf(): its heading, the names of its weekdays
+/// and the cells of its days, which the print job fills. None if it prints no month.
+std::optional<PrintedMonth> printedMonth(const Sheet &sheet, const QRectF &paper)
+{
+    PrintedMonth month;
+    QRectF numbers;
+    QList<double> rowTops;
+    for (const LayoutObject &object : sheet.layout.objects) {
+        const QString expression = object.expr.trimmed();
+        if (object.objtype != ObjectType::Field || !holds(sheet, object.printwhen))
+            continue;
+        const QRectF box = reachingEdges(sheet, paper, object.box);
+        if (expression == monthAndYearExpression) {
+            month.heading |= box;
+        } else if (expression.startsWith(QLatin1String("days."))) {
+            month.weekdayBar |= box;
+        } else if (expression.startsWith(QLatin1String("sday"))) {
+            numbers |= box;
+            rowTops << box.top();
+        }
+    }
+    if (month.heading.isEmpty() && numbers.isEmpty())
+        return std::nullopt;
+    if (numbers.isEmpty())
+        return month;
+
+    // A day's number stands at the top of its cell, and the rows follow each other evenly.
+    std::ranges::sort(rowTops);
+    rowTops.erase(std::unique(rowTops.begin(), rowTops.end(),
+                              [](double one, double other) { return qFuzzyCompare(one, other); }),
+                  rowTops.end());
+    month.weeks = int(rowTops.size());
+    const double pitch =
+        month.weeks > 1 ? (rowTops.last() - rowTops.first()) / (month.weeks - 1) : numbers.height();
+    month.days = QRectF(numbers.left(), numbers.top(), numbers.width(), pitch * month.weeks);
+    return month;
+}
+
 } // namespace
 
 PagePlan previewPlan(Installation &installation, ProductId product, const QString &project, int page,
@@ -103,16 +141,7 @@ PrintedPage printedPage(Installation &installation, ProductId product, const Pag
             text ? std::optional(PrintedText{reachingEdges(sheet, printed.paper, text->box), text->alignment})
                  : std::nullopt);
     }
-    for (const LayoutObject &object : sheet.layout.objects) {
-        // The month's heading, and the cells of its days, which the print job fills.
-        const QString expression = object.expr.trimmed();
-        if (object.objtype == ObjectType::Field
-            && (expression == monthAndYearExpression || expression.startsWith(QLatin1String("sday")))
-            && holds(sheet, object.printwhen)) {
-            printed.month =
-                printed.month.value_or(QRectF()) | reachingEdges(sheet, printed.paper, object.box);
-        }
-    }
+    printed.month = printedMonth(sheet, printed.paper);
     const auto panel =
         std::ranges::find(sheet.layout.objects, QStringLiteral("MESSAGEBOX"), &LayoutObject::comment);
     if (panel != sheet.layout.objects.end())

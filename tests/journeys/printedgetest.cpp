@@ -2,9 +2,12 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
+#include "common/data/calendarstart.h"
 #include "common/designer/canvas/pagecanvas.h"
 #include "common/designer/canvas/pictureslot.h"
+#include "common/designer/canvas/samplemonth.h"
 #include "common/layouts/pagelayout.h"
+#include "engine/restyling.h"
 #include "photobook/bookdesigner.h"
 #include "platform/report/expression.h"
 #include "platform/report/pageimage.h"
@@ -17,6 +20,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 // What a slot shows undimmed is what the order prints of its picture, within a pixel or two of the screen.
@@ -279,6 +283,16 @@ QRectF printedFields(const Sheet &sheet, const std::function<bool(const QString 
     return printed;
 }
 
+/// The box of the row `week`, counted from 0, of a month's day cells, as shares of the paper.
+QRectF printedWeek(const Sheet &sheet, int week)
+{
+    static const QRegularExpression cell(R"(^sday(\d+)\b)");
+    return printedFields(sheet, [week](const QString &shown) {
+        const QRegularExpressionMatch match = cell.match(shown);
+        return match.hasMatch() && (match.captured(1).toInt() - 1) / daysPerWeek == week;
+    });
+}
+
 /// Where the sheet sets the lines of the first field that shows `expression`, in its box.
 Qt::Alignment printedAlignment(const Sheet &sheet, const QString &expression)
 {
@@ -427,12 +441,37 @@ TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatT
         }
         if (GetParam().hasMonth) {
             SCOPED_TRACE("month");
-            const QRectF printed = printedFields(sheet, [](const QString &shown) {
-                return shown == monthAndYearExpression || shown.startsWith("sday");
+            const QRectF heading = printedField(sheet, monthAndYearExpression);
+            const auto dateArea = std::ranges::find_if(sheet.layout.objects, [](const LayoutObject &object) {
+                return object.objtype == ObjectType::Rectangle && object.objcode == int(Fill::DateArea);
             });
-            ASSERT_FALSE(printed.isEmpty());
-            EXPECT_TRUE(standsWherePrinted(QRectF(control(canvas(), "sampleMonth").geometry()), printed,
-                                           printedPage));
+            ASSERT_FALSE(heading.isEmpty());
+            ASSERT_NE(dateArea, sheet.layout.objects.end());
+            const QRectF grid = printedShareOfPaper(sheet, *dateArea);
+            const auto &month = dynamic_cast<const SampleMonth &>(control(canvas(), "sampleMonth"));
+            EXPECT_TRUE(standsWherePrinted(QRectF(month.geometry()), heading | grid, printedPage));
+            const QPointF at = month.pos();
+            EXPECT_TRUE(standsWherePrinted(QRectF(control(month, "monthHeading").geometry()).translated(at),
+                                           heading, printedPage))
+                << "heading";
+            EXPECT_TRUE(standsWherePrinted(
+                month.weekdayBar().translated(at),
+                printedFields(sheet, [](const QString &shown) { return shown.startsWith("days."); }),
+                printedPage))
+                << "weekday bar";
+            // The grid's rows are as high as each other, each with its days' numbers at its top.
+            int weeks = 0;
+            while (!printedWeek(sheet, weeks).isEmpty())
+                ++weeks;
+            ASSERT_EQ(weeks, 6);
+            for (int week = 0; week < weeks; ++week) {
+                const double height = grid.height() / weeks;
+                EXPECT_NEAR(printedWeek(sheet, week).top(), grid.top() + week * height, 1e-4);
+                EXPECT_TRUE(standsWherePrinted(
+                    month.week(week).translated(at),
+                    {grid.left(), grid.top() + week * height, grid.width(), height}, printedPage))
+                    << "week " << week + 1;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/designer/canvas/captionbox.h"
 #include "common/designer/canvas/paper.h"
+#include "common/designer/canvas/printedplaces.h"
 #include "platform/report/painting/pictureframe.h"
 
 #include <functional>
@@ -13,7 +14,6 @@ class LayoutTable;
 class PictureSlot;
 struct Page;
 struct PageLayout;
-class PrintedPlaces;
 struct PrintedPage;
 
 struct CanvasProfile {
@@ -57,8 +57,9 @@ public:
     /// edge.
     QRect printedArea() const { return m_printedArea; }
 
-    /// Where the order prints the page's month, its heading and day grid, if the page prints one.
-    std::optional<QRect> printedMonth() const { return m_printedMonth; }
+    /// Where the order prints the page's month, its heading, weekday bar and day grid, if the page prints
+    /// one.
+    std::optional<MonthPlaces> printedMonth() const { return m_printedMonth; }
 
     /// The numbers of the layout's slots whose pictures leave part of them bare.
     QList<int> undersizedSlots() const;
@@ -97,7 +98,7 @@ private:
     std::optional<int> m_pageNumber;
     PrintedPages m_printedPages;
     PrintedPage m_printed;
-    std::optional<QRect> m_printedMonth;
+    std::optional<MonthPlaces> m_printedMonth;
     QRect m_printedArea;
     /// The layout code and page number of m_printed.
     std::optional<std::pair<QString, int>> m_printedOf;

@@ -93,9 +93,13 @@ QRect PrintedPlaces::paper() const
     return m_printed.paper.isEmpty() || !m_isWholePaper ? page : onScreen(m_printed.paper);
 }
 
-std::optional<QRect> PrintedPlaces::month() const
+std::optional<MonthPlaces> PrintedPlaces::month() const
 {
-    return m_printed.month ? std::optional(onScreen(*m_printed.month)) : std::nullopt;
+    if (!m_printed.month)
+        return std::nullopt;
+    const PrintedMonth &printed = *m_printed.month;
+    return MonthPlaces{onScreen(printed.heading), onScreen(printed.weekdayBar), onScreen(printed.days),
+                       printed.weeks};
 }
 
 } // namespace tovalin

@@ -11,6 +11,17 @@ namespace tovalin {
 
 struct PageLayout;
 
+/// Where a calendar month's parts stand on screen.
+struct MonthPlaces {
+    QRect heading;
+    QRect weekdayBar;
+    QRect days;    ///< the grid of the day cells
+    int weeks = 0; ///< the grid's rows
+
+    /// The heading and the day grid, and what lies between them.
+    QRect whole() const { return heading | days; }
+};
+
 /// Where the parts of a page stand on screen, worked out from where the order prints them, so that screen and
 /// print cannot drift apart. The paper fills as much of the layout's page as its shape allows, about the
 /// page's middle, and each part stands where it prints on that paper, at the size that it prints. The print
@@ -40,8 +51,8 @@ public:
     /// The part of the page that prints: all of it where the order prints nothing, or where the page is the
     /// top of its paper.
     QRect paper() const;
-    /// Where a calendar month's heading and day grid stand, on a page that prints one.
-    std::optional<QRect> month() const;
+    /// Where a calendar month's parts stand, on a page that prints one.
+    std::optional<MonthPlaces> month() const;
 
 private:
     QRect onScreen(const QRectF &onPaper) const;

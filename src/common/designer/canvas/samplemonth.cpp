@@ -27,11 +27,10 @@ QFont boldFont(const QString &face, int pixelSize)
     return font;
 }
 
-QRectF cellOf(const QRectF &area, int position, qreal height)
+QRectF cellOf(const QRectF &row, int column)
 {
-    const qreal width = area.width() / daysPerWeek;
-    const int row = position / daysPerWeek;
-    return {area.left() + position % daysPerWeek * width, area.top() + row * height, width, height};
+    const qreal width = row.width() / daysPerWeek;
+    return {row.left() + column * width, row.top(), width, row.height()};
 }
 
 } // namespace
@@ -85,9 +84,47 @@ void SampleMonth::setOnPhoto(bool isOnPhoto)
     update();
 }
 
+void SampleMonth::setPlaces(const MonthPlaces &places)
+{
+    m_places = places;
+    layout()->setEnabled(false);
+    const QRect whole = places.whole();
+    setFixedSize(whole.size());
+    move(whole.topLeft());
+    for (const auto &[part, place] :
+         {std::pair<QWidget *, QRect>(m_heading, places.heading), {m_days, places.days}}) {
+        part->setFixedSize(place.size());
+        part->move(place.topLeft() - whole.topLeft());
+    }
+    update();
+}
+
 int SampleMonth::weekCount() const
 {
-    return (m_profile.dayCount + daysPerWeek - 1) / daysPerWeek;
+    return m_places ? m_places->weeks : (m_profile.dayCount + daysPerWeek - 1) / daysPerWeek;
+}
+
+QRectF SampleMonth::dayArea() const
+{
+    return m_days->geometry().adjusted(0, 0, -1, -1);
+}
+
+QRectF SampleMonth::weekdayBar() const
+{
+    if (m_places) {
+        const QRect bar = m_places->weekdayBar.translated(-m_places->whole().topLeft());
+        return {qreal(bar.left()), qreal(bar.top()), qreal(bar.width() - 1), qreal(bar.height())};
+    }
+    const QRectF days = dayArea();
+    const int height = m_profile.weekdayBar.height;
+    return {days.left(), days.top() - height, days.width(), qreal(height)};
+}
+
+QRectF SampleMonth::week(int row) const
+{
+    const QRectF days = dayArea();
+    const qreal height = days.height() / weekCount();
+    return {days.left(), days.top() + row * height, days.width(), height};
 }
 
 void SampleMonth::paintEvent(QPaintEvent *)
@@ -95,10 +132,8 @@ void SampleMonth::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_isOnPhoto)
         paintPlate(painter);
-    const QRectF days = m_days->geometry().adjusted(0, 0, -1, -1);
-    const int barHeight = m_profile.weekdayBar.height;
-    paintWeekdays(painter, {days.left(), days.top() - barHeight, days.width(), qreal(barHeight)});
-    paintDays(painter, days);
+    paintWeekdays(painter, weekdayBar());
+    paintDays(painter, dayArea());
 }
 
 void SampleMonth::paintPlate(QPainter &painter) const
@@ -119,7 +154,7 @@ void SampleMonth::paintWeekdays(QPainter &painter, const QRectF &bar) const
     painter.setPen(m_theme.weekdays.color);
     painter.setFont(boldFont(m_theme.weekdays.family(), m_profile.weekdayBar.textSize));
     for (int column = 0; column < daysPerWeek; ++column)
-        painter.drawText(cellOf(bar, column, bar.height()), Qt::AlignCenter, m_profile.weekdays.at(column));
+        painter.drawText(cellOf(bar, column), Qt::AlignCenter, m_profile.weekdays.at(column));
 }
 
 void SampleMonth::paintDays(QPainter &painter, const QRectF &area) const
@@ -134,7 +169,7 @@ void SampleMonth::paintDays(QPainter &painter, const QRectF &area) const
     const QString face = m_profile.daysTakeThemeFace ? m_theme.dayNumbers.family() : font().family();
     painter.setFont(boldFont(face, m_profile.week.textSize));
     for (int day = 1; day <= m_profile.dayCount; ++day) {
-        const QRectF cell = cellOf(area, day - 1, area.height() / weekCount());
+        const QRectF cell = cellOf(week((day - 1) / daysPerWeek), (day - 1) % daysPerWeek);
         if (m_profile.hasGrid) {
             painter.setPen(m_theme.gridColor);
             painter.drawRect(cell);

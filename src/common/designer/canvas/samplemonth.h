@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/data/rows/theme.h"
+#include "common/designer/canvas/printedplaces.h"
 
 #include <QWidget>
 
@@ -41,6 +42,14 @@ public:
     /// Over a photo the heading gets a plate, and the photo shines through the date area.
     void setOnPhoto(bool isOnPhoto);
 
+    /// Stands at `places.whole()` in its parent, with its heading, weekday bar and rows of weeks where
+    /// `places` has them, in place of the profile's heights.
+    void setPlaces(const MonthPlaces &places);
+
+    /// Where the weekday bar and the row of week `row`, counted from 0, are painted.
+    QRectF weekdayBar() const;
+    QRectF week(int row) const;
+
 Q_SIGNALS:
     void dayNumberClicked();
 
@@ -49,6 +58,7 @@ protected:
 
 private:
     int weekCount() const;
+    QRectF dayArea() const;
     void paintPlate(QPainter &painter) const;
     void paintWeekdays(QPainter &painter, const QRectF &bar) const;
     void paintDays(QPainter &painter, const QRectF &area) const;
@@ -58,6 +68,7 @@ private:
     QLabel *m_heading;
     QWidget *m_days;
     bool m_isOnPhoto = false;
+    std::optional<MonthPlaces> m_places;
 };
 
 } // namespace tovalin

@@ -33,6 +33,16 @@ struct PrintedText {
     bool operator==(const PrintedText &) const = default;
 };
 
+/// Where a sheet prints a calendar month.
+struct PrintedMonth {
+    QRectF heading;
+    QRectF weekdayBar;
+    QRectF days;   ///< the grid of the day cells
+    int weeks = 0; ///< the grid's rows
+
+    bool operator==(const PrintedMonth &) const = default;
+};
+
 /// Where a sheet prints the parts of a page that a designer shows, in the coordinates of its design.
 struct PrintedPage {
     QRectF paper;
@@ -43,8 +53,8 @@ struct PrintedPage {
     QList<std::optional<PrintedText>> texts;
     /// A card's, behind its message.
     std::optional<QRectF> messagePanel;
-    /// A calendar month's heading and day grid, on a page that prints one.
-    std::optional<QRectF> month;
+    /// A calendar month's heading, weekday bar and day grid, on a page that prints one.
+    std::optional<PrintedMonth> month;
 
     bool operator==(const PrintedPage &) const = default;
 };
