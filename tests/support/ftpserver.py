@@ -31,9 +31,15 @@ class Transfer(ThrottledDTPHandler):
     def read_limit(self):
         return int(rate) if self.cmd_channel.fault in ("slow", "slow line") else 0
 
+    # A slow reader keeps a server's usual receive buffer, which the system would otherwise let grow on the
+    # loopback to megabytes that the reader takes seconds to empty; a slow line has a small one, so that the
+    # data waits on the sender's side.
+    receive_buffers = {"slow": 128 * 1024, "slow line": 16 * 1024}
+
     def enable_receiving(self, type, cmd):
-        if self.cmd_channel.fault == "slow line":  # the data waits on the sender's side, as on a slow line
-            self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 16384)
+        size = self.receive_buffers.get(self.cmd_channel.fault)
+        if size:
+            self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, size)
         super().enable_receiving(type, cmd)
 
     def handle_read(self):
