@@ -81,20 +81,17 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
 }
 
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
-                     bool plated, int reach)
+                     bool plated)
 {
     constexpr double unitsPerPixel = layoutUnitsPerPoint;
-    const LayoutObject object{.fontface = style.family(),
-                              .fontsize = pixelSize,
-                              .fontstyle = style.style,
-                              .reach = reach * unitsPerPixel};
+    const LayoutObject object{.fontface = style.family(), .fontsize = pixelSize, .fontstyle = style.style};
     QRectF box({}, QSizeF(area) * unitsPerPixel);
-    if (plated && reach == 0)
+    if (plated)
         box -= FittedText::platePadding(object, box);
     const FittedText printed(text, object, box);
     const QStringList lines = printed.lines();
 
-    const QSize room = (QSizeF(area.grownBy({0, 0, 0, reach})) * scale).toSize();
+    const QSize room = (QSizeF(area) * scale).toSize();
     const double shownSize = printed.size() / unitsPerPixel * scale;
     // On screen the letters are regular and of whole pixels. The lines get as much narrower as they do, and
     // no wider for a size that is rounded up.
@@ -116,10 +113,7 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64); // no ligatures, as in print
     font.setPixelSize(std::max(smallestPixelSize, qRound(shownSize)));
     font = shrunkUntil(font, fits);
-    std::optional<double> foot;
-    if (printed.runsBelowBox())
-        foot = printed.bounds().bottom() / unitsPerPixel;
-    return {font, needed(font).boundedTo(room), foot, inkBeyond(printed, font.pixelSize() / printed.size())};
+    return {font, needed(font).boundedTo(room), inkBeyond(printed, font.pixelSize() / printed.size())};
 }
 
 } // namespace tovalin

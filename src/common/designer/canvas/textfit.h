@@ -4,8 +4,6 @@
 #include <QMargins>
 #include <QRect>
 
-#include <optional>
-
 namespace tovalin {
 
 struct TextStyle;
@@ -14,8 +12,6 @@ struct TextStyle;
 struct TextFit {
     QFont font;
     QSize size; ///< the width at which its lines wrap, and the height that they take
-    /// For a text that runs below its area: how far below the area's top its printed lines reach, in pixels.
-    std::optional<double> printedFoot;
     /// How far the letters reach past the lines, as accents above a capital do, in whole pixels.
     QMargins inkBeyond;
 };
@@ -35,10 +31,9 @@ struct TextPlace {
 TextFit fitLine(const QString &text, QFont font, QSize area);
 
 /// Wraps and shrinks a text as the printed page does with a box of the area's shape, so that its lines break
-/// at the same words. `pixelSize` is what the style's size amounts to in that area. A text that is too tall
-/// for the area may take `reach` more pixels below it. The fit is for the area shown `scale` times as large,
-/// in pixels of the screen, but for `printedFoot`, which is in pixels of the area.
+/// at the same words. `pixelSize` is what the style's size amounts to in that area. The fit is for the area
+/// shown `scale` times as large, in pixels of the screen.
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
-                     bool plated, int reach = 0);
+                     bool plated);
 
 } // namespace tovalin
