@@ -44,8 +44,21 @@ double Viewport::fittedScale() const
 {
     if (m_picture.isEmpty() || m_window.isEmpty())
         return 1;
-    return std::min(double(m_window.width()) / m_picture.width(),
-                    double(m_window.height()) / m_picture.height());
+    const double across = double(m_window.width()) / m_picture.width();
+    const double down = double(m_window.height()) / m_picture.height();
+    return fallsShortByLessThanAPixel() ? std::max(across, down) : std::min(across, down);
+}
+
+/// Whether the whole picture, as large as the window allows, leaves less than one of its own pixels of the
+/// window bare: what the rounding of its sides to whole pixels leaves, when it was cut out of such a window.
+bool Viewport::fallsShortByLessThanAPixel() const
+{
+    // Where the width fits, the window's height in the picture's pixels, and the other way round.
+    const double heightBare =
+        double(m_window.height()) * m_picture.width() / m_window.width() - m_picture.height();
+    const double widthBare =
+        double(m_window.width()) * m_picture.height() / m_window.height() - m_picture.width();
+    return std::max(heightBare, widthBare) < 1;
 }
 
 void Viewport::zoomBy(double percent)
@@ -112,12 +125,38 @@ QPointF Viewport::toPicture(QPointF inWindow) const
 
 QRect Viewport::visiblePart() const
 {
-    const QPoint first = toPicture({0, 0}).toPoint();
-    const QPoint end = toPicture(QRectF({}, m_window).bottomRight()).toPoint();
-    const int left = std::clamp(first.x(), 0, m_picture.width() - 1);
-    const int top = std::clamp(first.y(), 0, m_picture.height() - 1);
-    return {left, top, std::clamp(end.x(), left + 1, m_picture.width()) - left,
-            std::clamp(end.y(), top + 1, m_picture.height()) - top};
+    const QRectF whole({}, QSizeF(m_picture));
+    const QRectF seen =
+        QRectF(toPicture({0, 0}), toPicture(QRectF({}, m_window).bottomRight())).intersected(whole);
+    const QSize size = wholePixels(seen.size());
+    const auto start = [](double middle, int length, int within) {
+        return std::clamp(qRound(middle - length / 2.0), 0, within - length);
+    };
+    return {start(seen.center().x(), size.width(), m_picture.width()),
+            start(seen.center().y(), size.height(), m_picture.height()), size.width(), size.height()};
+}
+
+/// Whole pixels of the picture, about `seen` in size and no more than the picture has. Where the picture
+/// covers the window but for less than a pixel of its own or of the screen, they have the window's shape to
+/// within half a pixel: the window's shorter side rounded, and the longer one as the window's shape gives it.
+QSize Viewport::wholePixels(QSizeF seen) const
+{
+    const auto within = [](double length, int most) { return std::clamp(qRound(length), 1, most); };
+    const QSizeF window = QSizeF(m_window) / scale();
+    // The picture is drawn in whole pixels of the screen.
+    const double slack = std::max(1.0, 1 / scale());
+    if (window.width() - seen.width() >= slack || window.height() - seen.height() >= slack)
+        return {within(seen.width(), m_picture.width()), within(seen.height(), m_picture.height())};
+
+    const bool isWide = m_window.width() >= m_window.height();
+    const auto shorter = [isWide](auto size) { return isWide ? size.height() : size.width(); };
+    const auto longer = [isWide](auto size) { return isWide ? size.width() : size.height(); };
+    const double ratio = double(longer(m_window)) / shorter(m_window);
+    int across = within(shorter(window), shorter(m_picture));
+    int along = within(across * ratio, longer(m_picture));
+    if (along == longer(m_picture)) // which may be too short for the shape: then it decides
+        across = within(along / ratio, shorter(m_picture));
+    return isWide ? QSize(along, across) : QSize(across, along);
 }
 
 } // namespace tovalin

@@ -9,10 +9,11 @@ namespace tovalin {
 
 /// Which part of a picture a window of fixed size shows, and how large.
 ///
-/// It starts fitted: the whole picture, as large as the window allows. From the first zoom on it keeps its
-/// factor: through a change of the picture's shape, such as a turn, in screen pixels for each of its
-/// pixels, and for another picture as a share of that picture's fit. Where the picture is smaller than the
-/// window it stands in the middle.
+/// It starts fitted: the whole picture, as large as the window allows, or across the whole window if that
+/// leaves less than one of the picture's own pixels bare, as the rounding of the sides of a picture cut out
+/// of such a window to whole pixels does. From the first zoom on it keeps its factor: through a change of the
+/// picture's shape, such as a turn, in screen pixels for each of its pixels, and for another picture as a
+/// share of that picture's fit. Where the picture is smaller than the window it stands in the middle.
 class Viewport
 {
 public:
@@ -52,11 +53,14 @@ public:
 
     QPointF toPicture(QPointF inWindow) const;
 
-    /// The picture's own pixels that the window shows; never empty, never outside the picture.
+    /// The picture's own pixels that the window shows; never empty, never outside the picture. They have the
+    /// window's shape as nearly as whole pixels allow, unless the picture is too small for it.
     QRect visiblePart() const;
 
 private:
     double fittedScale() const;
+    bool fallsShortByLessThanAPixel() const;
+    QSize wholePixels(QSizeF seen) const;
     void centerOn(QPointF middle);
 
     QSize m_picture{0, 0};

@@ -23,6 +23,27 @@ TEST(Viewport, CoversUpToItsAllowance)
     EXPECT_FALSE(Viewport({0, 0}, {2, 2}).covers({3, 3}));
 }
 
+TEST(Viewport, APictureCutOutOfTheWindowInWholePixelsFitsAcrossItAgain)
+{
+    for (const QSize window : {QSize(373, 280), QSize(264, 397), QSize(78, 55)}) {
+        for (const QSize picture : {QSize(9, 7), QSize(60, 40), QSize(300, 200)}) {
+            SCOPED_TRACE(QString("%1 wide in %2").arg(picture.width()).arg(window.width()).toStdString());
+            Viewport framing(picture, window);
+            for (int step = 0; step < 1000; ++step) {
+                framing.zoomBy(0.2);
+                if (!framing.covers({0, 0}))
+                    continue;
+                const QSize cut = framing.visiblePart().size();
+                const Viewport again(cut, window);
+                ASSERT_TRUE(again.covers({0, 0})) << cut.width() << "x" << cut.height();
+                ASSERT_EQ(again.visiblePart(), QRect({}, cut)) << "the whole of it is saved again";
+            }
+        }
+    }
+    EXPECT_FALSE(Viewport({60, 40}, {398, 255}).covers({3, 3})) << "more than a pixel short";
+    EXPECT_FALSE(Viewport({396, 298}, {397, 298}).covers({0, 0})) << "a pixel short";
+}
+
 TEST(Viewport, ZoomsFromTheFitAboutTheMiddleAndScrollsWithinThePicture)
 {
     Viewport viewport({4000, 3000}, {400, 300});

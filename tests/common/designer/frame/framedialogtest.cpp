@@ -7,6 +7,7 @@
 #include "support/images.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace tovalin::test {
@@ -132,6 +133,43 @@ TEST_F(Frame, AnotherPictureIsZoomedInSharesOfItsOwnFitWhateverItsResolution)
     EXPECT_FALSE(canSave());
     click(*dialog, "zoomInFine");
     EXPECT_TRUE(canSave());
+}
+
+TEST_F(Frame, ASmallPictureZoomedToCoverTheFrameCoversItWhenOpenedAgainAndOneOfAnotherShapeDoesNot)
+{
+    const auto openOn = [this](const FrameProfile &profile, const QString &path) {
+        if (profile.source == FrameProfile::Source::Chooser) {
+            open(profile, path);
+        } else {
+            open(profile);
+            browseTo(*dialog, desktop, QFileInfo(path).path());
+            drop(path);
+        }
+    };
+    for (const FrameProfile &profile :
+         {frames::single(), frames::day(), frames::cdCase(), frames::bigCdCase(), frames::landscapePoster(),
+          frames::portraitPoster()}) {
+        for (const QSize size : {QSize(12, 8), QSize(60, 40), QSize(300, 200)}) {
+            if (size.width() >= profile.frame.width() || size.height() >= profile.frame.height())
+                continue;
+            for (const QString zoom : {"zoomInCoarse", "zoomInFine"}) {
+                SCOPED_TRACE(profile.objectName + QString(" %1 wide, ").arg(size.width()) + zoom);
+                openOn(profile, photo(size));
+                while (!canSave())
+                    click(*dialog, zoom);
+                click(*dialog, "savePicture");
+                EXPECT_EQ(QImage(saved()).size().boundedTo(size), QImage(saved()).size());
+
+                openOn(profile, saved());
+                EXPECT_TRUE(canSave() && !shows("zoomNotice"));
+                click(*dialog, "cancelPicture");
+            }
+        }
+        SCOPED_TRACE(profile.objectName);
+        openOn(profile, photo({90, 30}));
+        EXPECT_TRUE(!canSave() && shows("zoomNotice"));
+        click(*dialog, "cancelPicture");
+    }
 }
 
 TEST_F(Frame, NothingIsRecordedUnlessTheFileWasWritten)
