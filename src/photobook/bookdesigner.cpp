@@ -40,7 +40,8 @@ void BookDesigner::addCommands()
                 .caption = "Order Poster Book",
                 .tip = "Order Poster Book",
                 .picture = "shoppingcart.bmp",
-                .printsProject = true},
+                .printsProject = true,
+                .ordersProject = true},
                [this] { order(OrderKind::PosterBook); });
     addCommand(orderCommand("Order Book", "Order Standard Book"), [this] { order(OrderKind::Book); });
 }

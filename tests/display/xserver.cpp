@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 
+#include <QCursor>
 #include <QProcess>
 #include <QWidget>
 
@@ -61,11 +62,16 @@ void XServer::stop()
     }
 }
 
-void pressWithRealMouse(const QWidget &widget, QPoint position)
+void pressWithRealMouse(const QWidget &widget, QPoint position, int presses)
 {
     const QPoint onScreen = widget.mapToGlobal(position);
-    const int status = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(onScreen.x()),
-                                                     QString::number(onScreen.y()), "click", "1"});
+    QStringList arguments{"click", "--repeat", QString::number(presses), "1"};
+    // xdotool would wait for a move that never comes if the pointer stands there already.
+    if (QCursor::pos() != onScreen)
+        arguments =
+            QStringList{"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y())}
+            + arguments;
+    const int status = QProcess::execute("xdotool", arguments);
     if (status != 0)
         throw Error("xdotool could not press the mouse button");
 }

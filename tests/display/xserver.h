@@ -32,7 +32,7 @@ private:
 
 /// Presses and releases the left button of the server's own pointer at this point of the widget, so that the
 /// server, as for a user, decides which window takes it. The events arrive with the next turns of the event
-/// loop.
-void pressWithRealMouse(const QWidget &widget, QPoint position);
+/// loop. More `presses` follow one another as fast as in a double or triple click.
+void pressWithRealMouse(const QWidget &widget, QPoint position, int presses = 1);
 
 } // namespace tovalin::test

@@ -11,6 +11,7 @@
 #include "support/pdf.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -35,6 +36,29 @@ protected:
 
     QStringList uploads() const { return QDir(service.path({})).entryList(QDir::Files | QDir::Hidden); }
 
+    /// A photo of a megabyte on the card, so that its order file takes time to send.
+    void giveCardAPhoto()
+    {
+        const QString photo = ProjectFiles(Product::of(ProductId::Card), "Grandma").slotPicture(0, 1);
+        QFile::copy(realPhotos().filter("RainDrops").first(), installation->resolve(photo));
+        auto transaction = installation->begin();
+        installation->pages(Product::of(ProductId::Card)).update("Grandma", 0, [&](Page &page) {
+            page.pictures[0] = photo;
+        });
+        transaction.commit();
+    }
+
+    /// Orders go to this server instead of the practice service.
+    void sendTo(const FtpAccount &account)
+    {
+        installation->service().update([&](Service &service) {
+            service.host = account.host;
+            service.port = account.port;
+            service.account = account.user;
+            service.password = account.password;
+        });
+    }
+
     PracticeService service{*installation};
     QWidget mainWindow;
 };
@@ -54,23 +78,9 @@ TEST_F(Ordering, TheOrderFileArrivesEqual)
 
 TEST_F(Ordering, ASlowServiceGetsTheWholeOrder)
 {
-    // A photo of a megabyte on the card, so that the order takes seconds to arrive
-    const QString photo = ProjectFiles(Product::of(ProductId::Card), "Grandma").slotPicture(0, 1);
-    QFile::copy(realPhotos().filter("RainDrops").first(), installation->resolve(photo));
-    auto transaction = installation->begin();
-    installation->pages(Product::of(ProductId::Card)).update("Grandma", 0, [&](Page &page) {
-        page.pictures[0] = photo;
-    });
-    transaction.commit();
-
+    giveCardAPhoto();
     FtpServer slow({"slow"});
-    const FtpAccount &account = slow.account();
-    installation->service().update([&](Service &service) {
-        service.host = account.host;
-        service.port = account.port;
-        service.account = account.user;
-        service.password = account.password;
-    });
+    sendTo(slow.account());
 
     askForApproval(&mainWindow, *installation, {OrderKind::Card, "Grandma"});
     approveAndSend("100100", "uploadcard", [](QWidget &window) {
@@ -83,6 +93,27 @@ TEST_F(Ordering, ASlowServiceGetsTheWholeOrder)
     EXPECT_TRUE(readFile(slow.path("100100.Grandma.card_208.pdf"))
                 == readFile(installation->resolve("..\\pdf\\Grandma.card.Pdf")));
     EXPECT_EQ(slow.stop(), QStringList{"100100.Grandma.card_208.pdf"});
+}
+
+TEST_F(Ordering, AServerThatCutsEveryTryShortEndsInTheFailureMessageAndKeepsNoCutFile)
+{
+    giveCardAPhoto();
+    FtpServer cutting(QStringList(3, "closed early"));
+    sendTo(cutting.account());
+
+    askForApproval(&mainWindow, *installation, {OrderKind::Card, "Grandma"});
+    click(*shownWindow("approval"), "I Agree");
+    QWidget &window = *shownWindow("upload2");
+    type(window, "vkemail", "2031");
+    click(window, "Send");
+    ASSERT_TRUE(QTest::qWaitFor([] { return !shownWindow("upload2"); }, 60'000));
+
+    EXPECT_THAT(desktop.takeMessageTexts(), testing::ElementsAre(HasText("Uploading card project"),
+                                                                 HasText("Upload transmission problems")));
+    EXPECT_FALSE(shownWindow("uploadcard"));
+    EXPECT_EQ(cutting.stop(), QStringList(3, "2031.Grandma.card_208.pdf"));
+    EXPECT_FALSE(QFile::exists(cutting.path("2031.Grandma.card_208.pdf")));
+    EXPECT_GT(QFileInfo(installation->resolve("..\\pdf\\Grandma.card.Pdf")).size(), 2 * FtpServer::kept);
 }
 
 TEST_F(Ordering, DisagreeingOpensNothing)

@@ -18,15 +18,17 @@ public:
     /// How much of a file a "closed early" or "truncated" transfer keeps.
     static constexpr qint64 kept = 192 * 1024;
 
-    /// One fault for each file sent, in order: "none", "refuse", "cut" (in mid-transfer), "disowned" (refused
+    /// One fault for each file sent, in order: "none", "refuse", "cut" (the session, in mid-transfer),
+    /// "aborted" (the data connection closed after `kept` bytes, and the file refused), "disowned" (refused
     /// after the last byte), "unconfirmed" (silent after the last byte), "slow" (a reader that takes in
     /// `slowRate`), "slow line" (the same behind a small receive buffer, so that the data waits on the
     /// sender's side), "stalled" (nothing taken in after `kept` bytes), "closed early" (the data connection
     /// closed after `kept` bytes, and the file confirmed) or "truncated" (every byte taken in, `kept` of them
     /// stored, and the file confirmed). Some name a mode of the whole server instead: with "mute" it never
     /// says a word, with "deaf" it never even answers a connection, with "late" every reply comes `lateness`
-    /// late, with "SIZE 500" or "SIZE 502" it does not know that command, and with "SIZE 550" its account may
-    /// not use it.
+    /// late, with "SIZE 500" or "SIZE 502" it does not know that command, with "SIZE 550" its account may
+    /// not use it, with "write-only" its account may store files and nothing else (neither SIZE nor DELE nor
+    /// renaming), and with "DELE silent" it never answers DELE.
     explicit FtpServer(const QStringList &faults = {});
     ~FtpServer() { stop(); }
 

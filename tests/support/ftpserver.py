@@ -3,7 +3,8 @@
 usage: ftpserver.py FOLDER USER PASSWORD RATE LATENESS KEPT [FAULT...]
 
 Each FAULT befalls one STOR, in order; later ones succeed. A FAULT that names a mode of the whole server
-("mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550") holds for every command instead. A slow transfer takes in
+("mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550", "write-only", "DELE silent") holds for every
+command instead. A slow transfer takes in
 RATE bytes a second; a late server answers LATENESS seconds after it could; a file cut short keeps KEPT
 bytes. Prints its port, then the name in each STOR, and ends when its standard input does. The verb of every
 command goes to standard error.
@@ -20,7 +21,11 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 folder, user, password, rate, lateness, kept, *faults = sys.argv[1:]
-modes = {fault for fault in faults if fault in ("mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550")}
+modes = {
+    fault
+    for fault in faults
+    if fault in ("mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550", "write-only", "DELE silent")
+}
 faults = [fault for fault in faults if fault not in modes]
 
 
@@ -47,6 +52,9 @@ class Transfer(ThrottledDTPHandler):
         fault = self.cmd_channel.fault
         if fault == "cut":
             self.cmd_channel.close()
+        elif fault == "aborted" and self.tot_bytes_received >= int(kept):
+            self._resp = ("426 Connection closed; transfer aborted.", logging.debug)
+            self.close()  # the data connection only
         elif fault == "closed early" and self.tot_bytes_received >= int(kept):
             self.handle_close()  # as if the client had ended the file: "226"
         elif fault == "stalled" and self.tot_bytes_received >= int(kept):
@@ -88,6 +96,10 @@ class Session(FTPHandler):
                 return self.respond(f"{code} {reason}")
         return super().ftp_SIZE(path)
 
+    def ftp_DELE(self, path):
+        if "DELE silent" not in modes:
+            return super().ftp_DELE(path)
+
     def respond(self, resp, *args, **kwargs):
         if resp.startswith("226") and self.fault == "unconfirmed":
             return
@@ -111,7 +123,8 @@ if "deaf" in modes:
     sockets = deaf_listener()
     print(sockets[0].getsockname()[1], flush=True)
 else:
-    Session.authorizer.add_user(user, password, folder, perm="elw")
+    # A write-only account may store files and nothing else: no SIZE, no DELE, no renaming.
+    Session.authorizer.add_user(user, password, folder, perm="ew" if "write-only" in modes else "elwd")
     server = FTPServer(("127.0.0.1", 0), Session)
     print(server.address[1], flush=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()

@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -29,6 +31,15 @@
 //   then does the wait for the confirmation begin. Both a slow line and a slow server show as a queue that
 //   drains slowly, and unlike a small send buffer, this costs nothing on a fast line far away.
 // A confirmed file then counts as sent only if the service stores as many bytes as were sent.
+//
+// A try that fails may leave part of the file on the server, under the very name by which the print service
+// takes its orders up. So the client deletes that name (DELE) as the try ends, rather than storing under a
+// temporary name and renaming the file once SIZE has confirmed it: many print services' accounts may only
+// store files, and refuse SIZE, DELE and renaming alike. On such an account a temporary name would never
+// become the order's, whereas a refused DELE only leaves things as they were, and the next try's STOR
+// replaces whatever is left. The client deletes only the name that it was storing, and only once it has
+// logged in, since nothing can be stored before. All the clean-ups of one client together take at most one
+// patience, so that they hold the outcome of an upload up by no more than that.
 
 namespace tovalin {
 namespace {
@@ -131,6 +142,8 @@ public:
         set(CURLOPT_HEADERFUNCTION, &Connection::takeReply);
         set(CURLOPT_HEADERDATA, this);
         set(CURLOPT_ERRORBUFFER, m_reason.data());
+        set(CURLOPT_PREREQFUNCTION, &Connection::loggedIn);
+        set(CURLOPT_PREREQDATA, this);
     }
 
     void logIn()
@@ -144,9 +157,33 @@ public:
     {
         m_file = &file;
         m_sent = 0;
+        m_loggedIn = false;
         prepare(Request::Upload);
         perform("send", remoteName, m_root + QUrl::toPercentEncoding(remoteName));
         return m_sent;
+    }
+
+    /// Whether the latest store() went as far as the login, after which the server may hold part of the file.
+    bool mayHaveStored() const { return m_loggedIn; }
+
+    /// Deletes `remoteName` if the server lets it, giving up after `within`. Succeeds whatever the outcome.
+    void remove(const QString &remoteName, std::chrono::milliseconds within)
+    {
+        // The asterisk lets the request go on whatever the reply: a refusal is no failure here.
+        const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> commands(
+            curl_slist_append(nullptr, ("*DELE " + remoteName.toUtf8()).constData()), &curl_slist_free_all);
+        m_connectLimit = std::min<std::chrono::milliseconds>(m_patience, within);
+        const auto restore = qScopeGuard([this] {
+            m_connectLimit = m_patience;
+            curl_easy_setopt(m_handle.get(), CURLOPT_TIMEOUT_MS, 0L);
+        });
+        set(CURLOPT_TIMEOUT_MS, long(within.count()));
+        prepare(Request::Commands, commands.get());
+        try {
+            perform("delete", remoteName, m_root);
+        } catch (const Error &) {
+            // No worse than before: the next try's STOR replaces what is left.
+        }
     }
 
     /// After store(): throws if the server tells that it holds other than `size` bytes under `remoteName`.
@@ -215,9 +252,16 @@ private:
     {
         auto &connection = *static_cast<Connection *>(self);
         QString reason;
-        connection.m_newestSocket = connectWithin(*address, connection.m_patience, reason);
+        connection.m_newestSocket = connectWithin(*address, connection.m_connectLimit, reason);
         connection.m_failure = reason; // the last address tried is the one that counts
         return connection.m_newestSocket;
+    }
+
+    /// libcurl calls it once it has logged in, just before the commands of a request.
+    static int loggedIn(void *self, char *, char *, int, int)
+    {
+        static_cast<Connection *>(self)->m_loggedIn = true;
+        return CURL_PREREQFUNC_OK;
     }
 
     static int alreadyConnected(void *, curl_socket_t, curlsocktype)
@@ -252,9 +296,11 @@ private:
     }
 
     const std::chrono::seconds m_patience;
+    std::chrono::milliseconds m_connectLimit = m_patience;
     QByteArray m_root;
     QFile *m_file = nullptr;
     qint64 m_sent = 0;
+    bool m_loggedIn = false;
     curl_socket_t m_newestSocket = CURL_SOCKET_BAD;
     QByteArray m_reply;                           ///< the latest
     QString m_failure;                            ///< what went wrong outside libcurl
@@ -265,6 +311,7 @@ private:
 FtpClient::FtpClient(FtpAccount account, std::chrono::seconds patience)
     : m_account(std::move(account))
     , m_patience(patience)
+    , m_cleanUpTime(patience)
 {
 }
 
@@ -277,15 +324,32 @@ void FtpClient::connect()
 
 void FtpClient::send(const QString &localPath, const QString &remoteName)
 {
-    // libcurl itself refuses control characters, which could end the command and begin another.
-    if (remoteName.isEmpty() || remoteName.contains('/'))
+    // A control character could end the command and begin another.
+    const auto isControl = [](QChar character) { return character.category() == QChar::Other_Control; };
+    if (remoteName.isEmpty() || remoteName.contains('/') || std::ranges::any_of(remoteName, isControl))
         throw Error(QString("\"%1\" is not a plain file name.").arg(remoteName));
 
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         throw Error::file("read", localPath, file.errorString());
-    const qint64 sent = connection().store(file, remoteName);
-    connection().checkSize(remoteName, sent);
+    Connection &server = connection();
+    try {
+        const qint64 sent = server.store(file, remoteName);
+        server.checkSize(remoteName, sent);
+    } catch (const Error &) {
+        if (server.mayHaveStored())
+            discard(remoteName);
+        throw;
+    }
+}
+
+void FtpClient::discard(const QString &remoteName)
+{
+    if (m_cleanUpTime <= std::chrono::milliseconds::zero())
+        return;
+    const auto began = Clock::now();
+    connection().remove(remoteName, m_cleanUpTime);
+    m_cleanUpTime -= std::chrono::ceil<std::chrono::milliseconds>(Clock::now() - began);
 }
 
 void FtpClient::close()

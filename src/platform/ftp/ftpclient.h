@@ -22,7 +22,7 @@ public:
     static constexpr std::chrono::seconds defaultPatience{30};
 
     /// `patience` is how long the server may take to answer a connection or a command, and how long a
-    /// transfer may stand still.
+    /// transfer may stand still. The clean-ups after failed sends take at most one patience in all.
     explicit FtpClient(FtpAccount account, std::chrono::seconds patience = defaultPatience);
     ~FtpClient();
 
@@ -30,7 +30,8 @@ public:
     void connect();
 
     /// Returns once the server has confirmed the file and, unless it does not know how to tell, holds every
-    /// byte.
+    /// byte. When it throws, it has deleted whatever the server may hold under `remoteName`, if the server
+    /// let it do so in time.
     void send(const QString &localPath, const QString &remoteName);
 
     void close();
@@ -38,9 +39,11 @@ public:
 private:
     class Connection;
     Connection &connection();
+    void discard(const QString &remoteName);
 
     FtpAccount m_account;
     std::chrono::seconds m_patience;
+    std::chrono::milliseconds m_cleanUpTime; ///< what is left of the clean-ups' patience
     std::unique_ptr<Connection> m_connection;
 };
 

@@ -34,6 +34,13 @@ private:
     QTemporaryDir m_folder;
 };
 
+/// Whether the server holds a file under `name` that differs from `order`: one that the service could take
+/// up as a broken order.
+bool holdsOtherThan(const FtpServer &server, const QString &name, const Payload &order)
+{
+    return QFile::exists(server.path(name)) && readFile(server.path(name)) != readFile(order.path());
+}
+
 std::chrono::milliseconds timeOf(const std::function<void()> &step)
 {
     QElapsedTimer clock;
@@ -80,26 +87,66 @@ TEST(FtpClient, ASlowServiceGetsTheWholeFileInOneTry)
     }
 }
 
-TEST(FtpClient, OnlyAConfirmedFileOfTheRightSizeIsSentAndTheNextTryStartsAfresh)
+TEST(FtpClient, OnlyAConfirmedFileOfTheRightSizeIsSentAndNoCutCopyIsLeft)
 {
     const Payload order(830'000);
     // How many patiences each fault may keep the user waiting
     const std::pair<QString, int> faults[] = {
-        {"refuse", 0},    {"cut", 0},         {"disowned", 0}, {"closed early", 0},
-        {"truncated", 0}, {"unconfirmed", 1}, {"stalled", 1},
+        {"refuse", 0},       {"cut", 0},       {"aborted", 0},     {"disowned", 0},
+        {"closed early", 0}, {"truncated", 0}, {"unconfirmed", 1}, {"stalled", 1},
     };
     for (const auto &[fault, patiences] : faults) {
         SCOPED_TRACE(fault);
         FtpServer server({fault});
+        const Payload otherOrder(1000);
+        QFile::copy(otherOrder.path(), server.path("100.Other_208.pdf"));
         FtpClient client(server.account(), patience);
 
         const auto took = timeOf(
             [&] { EXPECT_THAT([&] { client.send(order.path(), "order.pdf"); }, FailsNaming("order.pdf")); });
         EXPECT_LT(took, patiences * patience + patience / 2);
+        EXPECT_FALSE(holdsOtherThan(server, "order.pdf", order));
+        EXPECT_FALSE(holdsOtherThan(server, "100.Other_208.pdf", otherOrder));
 
         client.send(order.path(), "order.pdf");
         EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
     }
+}
+
+TEST(FtpClient, AnAccountThatMayOnlyStoreFilesGetsTheWholeFileAndFailsAsBefore)
+{
+    const Payload order(830'000);
+    for (const QString fault : {"cut", "aborted", "stalled"}) {
+        SCOPED_TRACE(fault);
+        FtpServer server({"write-only", fault});
+        FtpClient client(server.account(), patience);
+
+        const auto took = timeOf(
+            [&] { EXPECT_THAT([&] { client.send(order.path(), "order.pdf"); }, FailsNaming("order.pdf")); });
+        EXPECT_LT(took, (fault == "stalled" ? patience : 0s) + patience / 2);
+
+        client.send(order.path(), "order.pdf");
+        EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
+        EXPECT_EQ(server.stop(), QStringList(2, "order.pdf"));
+        EXPECT_THAT(server.commands(), testing::AllOf(testing::Contains("DELE"), testing::Contains("SIZE")));
+    }
+}
+
+TEST(FtpClient, CleaningUpHoldsTheFailuresUpByAtMostOnePatienceInAll)
+{
+    const Payload order(830'000);
+    FtpServer server({"DELE silent", "cut", "aborted", "cut"});
+    FtpClient client(server.account(), patience);
+
+    const auto took = timeOf([&] {
+        for (int attempt = 0; attempt < 3; ++attempt)
+            EXPECT_THAT([&] { client.send(order.path(), "order.pdf"); }, FailsNaming("order.pdf"));
+    });
+    EXPECT_GT(took, patience - 500ms) << "the server answered DELE";
+    EXPECT_LT(took, patience + patience / 2);
+
+    client.send(order.path(), "order.pdf");
+    EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
 }
 
 TEST(FtpClient, AServerThatCannotOrMayNotTellTheSizeIsBelieved)

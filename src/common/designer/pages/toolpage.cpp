@@ -46,7 +46,8 @@ Command orderCommand(const QString &caption, const QString &tip)
             .tip = tip,
             .picture = "shoppingcart.bmp",
             .isPrimary = true,
-            .printsProject = true};
+            .printsProject = true,
+            .ordersProject = true};
 }
 
 QPushButton *commandButton(const Installation &installation, const Command &command)

@@ -22,6 +22,8 @@ struct Command {
     bool isPrimary = false;
     /// Prints or sends the project, which must not go without a picture that is still being edited.
     bool printsProject = false;
+    /// Leads to the project's order window, of which there is only one at a time.
+    bool ordersProject = false;
 };
 
 // The commands that every designer has, each under its own words.

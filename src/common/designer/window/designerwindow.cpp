@@ -1,6 +1,7 @@
 #include "common/designer/window/designerwindow.h"
 
 #include "common/controls/basecontrols.h"
+#include "common/controls/openwindows.h"
 #include "common/data/projects.h"
 #include "common/designer/canvas/pagecanvas.h"
 #include "common/designer/canvas/pictureslot.h"
@@ -215,8 +216,8 @@ ImprintPage *DesignerWindow::addImprintPage(const ImprintPageProfile &profile)
 QPushButton *DesignerWindow::addCommand(const Command &command, const std::function<void()> &action)
 {
     QPushButton *button = commandButton(installation(), command);
-    onAction(button, &QPushButton::clicked, this, [this, action, holdsProject = command.printsProject] {
-        if (holdsProject && holdsPage())
+    onAction(button, &QPushButton::clicked, this, [this, action, command] {
+        if ((command.ordersProject && bringUpOrder()) || (command.printsProject && holdsPage()))
             return;
         storeTexts();
         action();
@@ -297,6 +298,16 @@ void DesignerWindow::bringUp(const PageCanvas &canvas)
 {
     if (const auto number = canvas.pageNumber(); number && number != m_session.number())
         turnTo(*number);
+}
+
+/// However fast the presses on an order button come, each after the first finds the window that the first
+/// opened, and brings it to the front.
+bool DesignerWindow::bringUpOrder() const
+{
+    QWidget *ordering = openWindow(ProjectWindow::Order, m_session.project());
+    if (ordering)
+        bringToFront(*ordering);
+    return ordering;
 }
 
 /// The edit would be lost with its page: the slot that it covers would go, or show another page's picture.

@@ -100,6 +100,7 @@ private:
     void chooseLayout(const PageLayout *layout);
     void editSlot(PageCanvas &canvas, PictureSlot *slot, int number, const QString &source);
     void bringUp(const PageCanvas &canvas);
+    bool bringUpOrder() const;
     bool holdsPage();
     void unfocusAllPagesBut(int number);
     void markPageTab();

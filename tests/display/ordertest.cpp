@@ -1,0 +1,113 @@
+#include "annualcal/annualdesigner.h"
+#include "cardposter/carddesigner.h"
+#include "cardposter/posterdesigner.h"
+#include "cdcasecal/cdcasedesigner.h"
+#include "photobook/bookdesigner.h"
+#include "support/driving/designers.h"
+#include "support/driving/windowtest.h"
+#include "support/installation/practiceservice.h"
+#include "wallcal/walldesigner.h"
+#include "xserver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+namespace tovalin::test {
+namespace {
+
+constexpr int patience = 10'000; // milliseconds
+
+struct OrderButton {
+    ProductId product;
+    std::unique_ptr<QDialog> (*open)(Installation &, const QString &);
+    QString name;
+    QString uploadWindow;
+};
+
+const OrderButton orderButtons[] = {
+    {ProductId::Wall, opened<WallDesigner>, "order", "uploadwall2"},
+    {ProductId::Annual, opened<AnnualDesigner>, "order", "uploadannual"},
+    {ProductId::CdCase, opened<CdCaseDesigner>, "order", "uploadcdcase"},
+    {ProductId::Card, opened<CardDesigner>, "order", "uploadcard"},
+    {ProductId::Book, opened<BookDesigner>, "order", "uploadbook"},
+    {ProductId::Book, opened<BookDesigner>, "orderPosterBook", "uploadbook"},
+    {ProductId::Poster, opened<PosterDesigner>, "order", "uploadposter"},
+};
+
+int shownWindows(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return int(std::ranges::count_if(
+        windows, [&](const QWidget *window) { return window->isVisible() && window->objectName() == name; }));
+}
+
+class OrderButtonOnScreen : public WindowTest
+{
+protected:
+    /// Presses the button with the server's mouse, as fast as a user's double or triple click, and returns
+    /// once the designer has taken every press.
+    void pressFast(QPushButton &button, int presses)
+    {
+        int taken = 0;
+        const auto counting = QObject::connect(&button, &QPushButton::pressed, [&] { ++taken; });
+        pressWithRealMouse(button, button.rect().center(), presses);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return taken == presses; }, patience));
+        QObject::disconnect(counting);
+        settle();
+    }
+
+    /// The order files that have arrived, without the wall calendar's test pictures.
+    QStringList uploads() const { return QDir(service.path({})).entryList({"*.pdf"}, QDir::Files); }
+
+    PracticeService service{*installation};
+};
+
+} // namespace
+
+TEST_F(OrderButtonOnScreen, FastPressesOpenOneApprovalThenOneOrderWindowAndSendOnce)
+{
+    int number = 0;
+    for (const OrderButton &button : orderButtons) {
+        const QString project = QString("Order %1").arg(++number);
+        SCOPED_TRACE(project + ": " + button.name);
+        installation.addProject(button.product, project);
+        const std::unique_ptr<QDialog> designer = button.open(*installation, project);
+        showWindow(*designer);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get()));
+        auto &order = control<QPushButton>(*designer, button.name);
+
+        pressFast(order, 2);
+        EXPECT_EQ(shownWindows("approval"), 1);
+        click(*shownWindow("approval"), "I Disagree");
+
+        pressFast(order, 3);
+        EXPECT_EQ(shownWindows("approval"), 1);
+        click(*shownWindow("approval"), "I Agree");
+        EXPECT_EQ(shownWindows("upload2"), 1);
+
+        // The user clicks the designer, which comes in front of the order window, and presses the button.
+        QWidget *const orderWindow = shownWindow("upload2");
+        designer->raise();
+        designer->activateWindow();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == designer.get(); }, patience));
+        pressFast(order, 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == orderWindow; }, patience));
+        EXPECT_EQ(shownWindows("approval") + shownWindows("upload2"), 1);
+
+        // The designer still takes clicks while the order window is open.
+        EXPECT_TRUE(designer->isEnabled() && !QApplication::activeModalWidget());
+
+        const QStringList before = uploads();
+        type(*orderWindow, "vkemail", QString::number(number));
+        inModal([&] { click(*orderWindow, "Send"); }, button.uploadWindow,
+                [&](QWidget &upload) { click(upload, "Close"); });
+        desktop.takeMessages();
+        EXPECT_FALSE(shownWindow("upload2"));
+        EXPECT_EQ(uploads().size(), before.size() + 1);
+    }
+}
+
+} // namespace tovalin::test
