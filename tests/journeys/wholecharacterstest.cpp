@@ -303,7 +303,7 @@ TEST_F(AWizard, CreatesTheProjectUnderTheNameThatItsBoxShows)
     EXPECT_EQ(created, name);
     EXPECT_THAT(desktop.takeMessages(), IsEmpty());
     for (const QVariantMap &row : installation.rowsOnDisk("cwallimages"))
-        EXPECT_EQ(row["wl_calname"], name);
+        EXPECT_EQ(row["wl_calname"].toString(), name);
 
     // The project opens, and its pictures can be named.
     const WallDesigner designer(*installation, name);
