@@ -107,6 +107,15 @@ void inThemeEditor(Installation &installation, const Steps &steps)
     inModal([&] { click(designer, "New"); }, "templateselector", steps);
 }
 
+void inOrderWindow(Installation &installation, const Steps &steps)
+{
+    WallDesigner designer(installation, "Family");
+    showWindow(designer);
+    click(designer, "order");
+    click(*shownWindow("approval"), "I Agree");
+    steps(*shownWindow("upload2"));
+}
+
 // clang-format off
 const LimitedBox lineBoxes[]{
     {"WallWizard", std::bind_front(inWizard<runWallWizard>, "snewcalendar"), "name", maxLength::projectName},
@@ -127,6 +136,7 @@ const LimitedBox lineBoxes[]{
     {"ShortWeekdayName", std::bind_front(inSettings, "Abbreviated"), "shortWeekday1", maxLength::shortWeekdayName},
     {"WeekdayLetter", std::bind_front(inSettings, "Previous/Next Months"), "weekdayLetter1",
      maxLength::weekdayLetter},
+    {"OrderNumber", inOrderWindow, "vkemail", maxLength::orderNumber},
     {"HolidaySymbol", std::bind_front(onTabs<CdCaseDesigner>, "Disc", QStringList{"Dates"}), "holidaySymbol",
      maxLength::holidaySymbol},
 };
