@@ -2,6 +2,7 @@
 
 #include "common/controls/basecontrols.h"
 #include "common/controls/openwindows.h"
+#include "common/controls/printabletyping.h"
 #include "common/controls/servicelinks.h"
 #include "common/data/installation.h"
 #include "common/data/lengths.h"
@@ -117,7 +118,7 @@ QWidget *OrderWindow::makeSendingStep()
 {
     m_orderNumber = new QLineEdit;
     m_orderNumber->setObjectName("vkemail");
-    m_orderNumber->setMaxLength(maxLength::orderNumber);
+    new LimitedTyping(*m_orderNumber, maxLength::orderNumber);
     m_orderNumber->installEventFilter(this);
 
     auto *send = setRole(new SendButton, Role::Primary);

@@ -2,6 +2,7 @@
 
 #include "common/controls/basecontrols.h"
 #include "common/controls/picturecontrols.h"
+#include "common/controls/printabletyping.h"
 #include "common/data/lengths.h"
 #include "common/designer/pages/toolpage.h"
 #include "common/designer/tools/toolbuttons.h"
@@ -78,7 +79,7 @@ QWidget *ThemeForm::makeIdentity()
 {
     m_name = new QLineEdit;
     m_name->setObjectName("themeName");
-    m_name->setMaxLength(maxLength::themeName);
+    new LimitedTyping(*m_name, maxLength::themeName);
     onAction(m_name, &QLineEdit::textEdited, this,
              [this](const QString &name) { m_edited.change([&](Theme &theme) { theme.name = name; }); });
     follow([this](const Theme &theme) {

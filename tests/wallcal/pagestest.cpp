@@ -167,14 +167,13 @@ TEST_F(WallPages, TheCaptionBoxManagesItsPlaceholderAndStaysReadable)
     press(box, Qt::Key_Z);
     EXPECT_EQ(textOf(designer(), "caption"), QString(118, 'x') + "a ");
 
-    // An emoji takes two of the places, and one that does not fit whole is left out.
+    // An emoji is one character, and one that does not fit is left out whole, never half of it.
     QGuiApplication::clipboard()->setText("🎄");
+    press(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(textOf(designer(), "caption"), QString(118, 'x') + "a ");
     press(box, Qt::Key_Backspace);
     press(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(textOf(designer(), "caption"), QString(118, 'x') + "a");
-    press(box, Qt::Key_Backspace);
-    press(box, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(textOf(designer(), "caption"), QString(118, 'x') + "🎄");
+    EXPECT_EQ(textOf(designer(), "caption"), QString(118, 'x') + "a🎄");
 
     press(box, Qt::Key_Escape);
     EXPECT_TRUE(designer().isVisible());

@@ -14,27 +14,39 @@
 #include <QTextEdit>
 #include <QValidator>
 
-#include <limits>
+#include <algorithm>
 
 namespace tovalin {
 
 namespace {
 
-/// As much of `text` as `room` holds, without cutting a character beyond the Basic Multilingual Plane in two.
-QString cutTo(const QString &text, qsizetype room)
+/// Where the part that a change put into a text lies in the `changed` text, in whole characters, given the
+/// text `before` the change.
+std::pair<qsizetype, qsizetype> changedPart(QStringView before, QStringView changed)
 {
-    if (text.size() <= room)
-        return text;
-    return text.left(room > 0 && text[room - 1].isHighSurrogate() ? room - 1 : room);
+    const qsizetype shorter = std::min(before.size(), changed.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == changed[start])
+        ++start;
+    qsizetype kept = 0;
+    while (kept < shorter - start && before[before.size() - 1 - kept] == changed[changed.size() - 1 - kept])
+        ++kept;
+
+    // To the characters' boundaries: 0, and where each one ends.
+    const QList<qsizetype> ends = characterEnds(changed);
+    const auto after = std::ranges::upper_bound(ends, start);
+    const qsizetype end = changed.size() - kept;
+    return {after == ends.begin() ? 0 : *std::prev(after),
+            end == 0 ? 0 : *std::ranges::lower_bound(ends, end)};
 }
 
 /// A line box runs every change of its text through its validator, setText() and what is dropped or pasted
 /// from its context menu too. A change that the validator has to cut costs the box its undo history, so the
 /// filter cuts what is typed, composed and pasted with the keys before the box takes it in.
-class PrintableValidator : public QValidator
+class LimitValidator : public QValidator
 {
 public:
-    explicit PrintableValidator(PrintableTyping &typing)
+    explicit LimitValidator(LimitedTyping &typing)
         : QValidator(&typing)
         , m_typing(typing)
     {
@@ -42,17 +54,29 @@ public:
 
     State validate(QString &input, int &position) const override
     {
-        const QString printable = m_typing.shown(input);
-        if (printable != input) {
-            position = int(m_typing.shown(input.left(position)).size());
-            input = printable;
-        }
+        m_typing.admit(input, position);
         return Acceptable;
     }
 
 private:
-    const PrintableTyping &m_typing;
+    LimitedTyping &m_typing;
 };
+
+/// Whether the key puts its text into a box, as a box takes it: with Control, it is a shortcut.
+bool types(const QKeyEvent &key)
+{
+    const QString text = key.text();
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return !text.isEmpty() && text.front().category() != QChar::Other_Control
+           && modifiers != Qt::ControlModifier && modifiers != (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+/// The text of a box of a QTextDocument before and after the cursor's selection.
+std::pair<QString, QString> around(const QTextCursor &cursor)
+{
+    const QString text = cursor.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+    return {text.left(cursor.selectionStart()), text.mid(cursor.selectionEnd())};
+}
 
 } // namespace
 
@@ -61,10 +85,60 @@ QString printableText(const QString &text, const TextStyle &style)
     return FittedText::printable(text, {.fontface = style.family(), .fontstyle = style.style});
 }
 
-template <typename Edit>
-void PrintableTyping::watch(Edit &box)
+LimitedTyping::LimitedTyping(QWidget &box)
+    : QObject(&box)
+    , m_box(box)
 {
-    m_cursor = [&box] { return box.textCursor(); };
+}
+
+LimitedTyping::LimitedTyping(QLineEdit &box, int maxLength)
+    : LimitedTyping(box)
+{
+    setMaxLength(maxLength);
+    watch(box);
+}
+
+LimitedTyping::LimitedTyping(QTextEdit &box, int maxLength)
+    : LimitedTyping(box)
+{
+    setMaxLength(maxLength);
+    watch(box);
+}
+
+LimitedTyping::LimitedTyping(QPlainTextEdit &box, int maxLength)
+    : LimitedTyping(box)
+{
+    setMaxLength(maxLength);
+    watch(box);
+}
+
+void LimitedTyping::watch(QLineEdit &box)
+{
+    m_accepted = box.text();
+    m_around = [&box] {
+        const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+        const int end = box.hasSelectedText() ? box.selectionEnd() : start;
+        return std::pair(box.text().left(start), box.text().mid(end));
+    };
+    m_inserts = [&box](const QString &text) {
+        if (box.isReadOnly())
+            return;
+        // Its own step of the undo history, as a paste is: a move of the cursor ends the typing before it.
+        if (const int position = box.cursorPosition();
+            !text.isEmpty() && !box.hasSelectedText() && position > 0) {
+            box.setCursorPosition(position - 1);
+            box.setCursorPosition(position);
+        }
+        box.insert(text);
+    };
+    box.setValidator(new LimitValidator(*this));
+    box.installEventFilter(this);
+}
+
+template <typename Edit>
+void LimitedTyping::watch(Edit &box)
+{
+    m_around = [&box] { return around(box.textCursor()); };
     m_inserts = [&box](const QString &text) {
         if (box.isReadOnly())
             return;
@@ -77,9 +151,76 @@ void PrintableTyping::watch(Edit &box)
     box.installEventFilter(this);
 }
 
+void LimitedTyping::insert(const QString &text)
+{
+    m_inserts(fitting(admitted(text)));
+}
+
+void LimitedTyping::admit(QString &input, int &position)
+{
+    if (const QString kept = admitted(input); kept != input) {
+        position = int(admitted(input.left(position)).size());
+        input = kept;
+    }
+    if (!m_limit.holds(input)) {
+        const auto [start, end] = changedPart(m_accepted, input);
+        const QString before = input.left(start);
+        const QString after = input.mid(end);
+        if (m_limit.holds(before + after)) {
+            const QString put = m_limit.fitting(before, QStringView(input).sliced(start, end - start), after);
+            input = before + put + after;
+            position = int(start + put.size());
+        } else {
+            input = m_limit.fitting({}, input, {});
+            position = std::min(position, int(input.size()));
+        }
+    }
+    m_accepted = input;
+}
+
+bool LimitedTyping::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (pastesLeavingOut(*key))
+            return true;
+        const QString typed = key->text();
+        if (!types(*key))
+            return false;
+        if (admitted(typed) != typed) {
+            insert(typed); // as printing leaves them out
+            return true;
+        }
+        return fitting(typed) != typed;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        auto *composed = static_cast<QInputMethodEvent *>(event);
+        composed->setCommitString(fitting(admitted(composed->commitString())), composed->replacementStart(),
+                                  composed->replacementLength());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+/// A box of a QTextDocument hands what is pasted to insert() itself; a line box pastes the clipboard whole.
+bool LimitedTyping::pastesLeavingOut(const QKeyEvent &key)
+{
+    if (!qobject_cast<QLineEdit *>(&m_box) || !key.matches(QKeySequence::Paste))
+        return false;
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (fitting(admitted(pasted)) == pasted)
+        return false;
+    insert(pasted);
+    return true;
+}
+
+QString LimitedTyping::fitting(const QString &text) const
+{
+    const auto [before, after] = m_around();
+    return m_limit.fitting(before, text, after);
+}
+
 PrintableTyping::PrintableTyping(QWidget &box, Face face, const TextStyle &style)
-    : QObject(&box)
-    , m_box(box)
+    : LimitedTyping(box)
     , m_face(face)
 {
     setStyle(style);
@@ -88,19 +229,7 @@ PrintableTyping::PrintableTyping(QWidget &box, Face face, const TextStyle &style
 PrintableTyping::PrintableTyping(QLineEdit &box, const TextStyle &style)
     : PrintableTyping(box, Face::OfPrint, style)
 {
-    m_inserts = [&box](const QString &text) {
-        if (box.isReadOnly())
-            return;
-        // Its own step of the undo history, as a paste is: a move of the cursor ends the typing before it.
-        if (const int position = box.cursorPosition();
-            !text.isEmpty() && !box.hasSelectedText() && position > 0) {
-            box.setCursorPosition(position - 1);
-            box.setCursorPosition(position);
-        }
-        box.insert(text);
-    };
-    box.setValidator(new PrintableValidator(*this));
-    box.installEventFilter(this);
+    watch(box);
 }
 
 PrintableTyping::PrintableTyping(QTextEdit &box, const TextStyle &style, Face face)
@@ -128,62 +257,6 @@ void PrintableTyping::setStyle(const TextStyle &style)
 QString PrintableTyping::kept(const QString &stored, const QString &shown) const
 {
     return shown == this->shown(stored) ? stored : shown;
-}
-
-void PrintableTyping::insert(const QString &text)
-{
-    m_inserts(cut(shown(text)));
-}
-
-bool PrintableTyping::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (pastesLeavingOut(*key))
-            return true;
-        const QString typed = key->text();
-        const bool isCharacter = !typed.isEmpty() && typed.front().category() != QChar::Other_Control;
-        if (!isCharacter)
-            return false;
-        if (shown(typed) != typed) {
-            insert(typed); // as printing leaves them out
-            return true;
-        }
-        return typed.size() > room();
-    }
-    if (event->type() == QEvent::InputMethod) {
-        auto *composed = static_cast<QInputMethodEvent *>(event);
-        composed->setCommitString(cut(shown(composed->commitString())), composed->replacementStart(),
-                                  composed->replacementLength());
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-/// A box of a QTextDocument hands what is pasted to insert() itself; a line box pastes the clipboard whole.
-bool PrintableTyping::pastesLeavingOut(const QKeyEvent &key)
-{
-    if (!qobject_cast<QLineEdit *>(&m_box) || !key.matches(QKeySequence::Paste))
-        return false;
-    const QString pasted = QGuiApplication::clipboard()->text();
-    if (shown(pasted) == pasted)
-        return false;
-    insert(pasted);
-    return true;
-}
-
-/// How many characters may take the place of the selection.
-qsizetype PrintableTyping::room() const
-{
-    if (m_maxLength == 0 || !m_cursor)
-        return std::numeric_limits<qsizetype>::max();
-    const QTextCursor cursor = m_cursor();
-    const qsizetype staying = cursor.document()->toPlainText().size() - cursor.selectedText().size();
-    return std::max<qsizetype>(0, m_maxLength - staying);
-}
-
-QString PrintableTyping::cut(const QString &text) const
-{
-    return cutTo(text, room());
 }
 
 } // namespace tovalin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/lengths.h"
 #include "common/data/rows/textstyle.h"
 
 #include <QObject>
@@ -17,12 +18,64 @@ namespace tovalin {
 /// The text without the characters that its print in the style leaves out, which the screen leaves out too.
 QString printableText(const QString &text, const TextStyle &style);
 
+/// Keeps a text box within the limit of the field that stores its text, in whole characters as the user sees
+/// them (see TextLimit), whether they are typed, composed, pasted or dropped: what does not fit is left out
+/// whole, and a box that is full takes nothing more.
+class LimitedTyping : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Sees all that goes into the box as its validator, and what is typed, composed or pasted with the keys
+    /// before that.
+    LimitedTyping(QLineEdit &box, int maxLength);
+    /// See what is typed and composed into the box; its insertFromMimeData() hands what is pasted or dropped
+    /// to insert().
+    LimitedTyping(QTextEdit &box, int maxLength);
+    LimitedTyping(QPlainTextEdit &box, int maxLength);
+
+    /// For a field of that length, one of maxLength; 0 for none.
+    void setMaxLength(int length) { m_limit = TextLimit::ofField(length); }
+
+    /// Puts as much of the text in place of the selection as the box has room for.
+    void insert(const QString &text);
+
+    /// What of the box's new text `input` may stay, for its validator: of what the change put in, as much as
+    /// the box has room for. `position` is the cursor's.
+    void admit(QString &input, int &position);
+
+protected:
+    /// Of a box that is watched by a subclass.
+    explicit LimitedTyping(QWidget &box);
+    void watch(QLineEdit &box);
+    template <typename Edit>
+    void watch(Edit &box);
+
+    /// What of the text may go into the box, if there is room for it: all of it, unless a subclass leaves
+    /// some out.
+    virtual QString admitted(const QString &text) const { return text; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    QWidget &m_box;
+
+private:
+    bool pastesLeavingOut(const QKeyEvent &key);
+    /// As much of the text as the box has room for in place of its selection.
+    QString fitting(const QString &text) const;
+
+    TextLimit m_limit;
+    QString m_accepted; ///< by a line box's validator, as the change that it sees begins there
+    std::function<std::pair<QString, QString>()> m_around; ///< the box's text before and after the selection
+    std::function<void(const QString &)> m_inserts;
+};
+
 /// Keeps out of a text box the characters that its text's print leaves out in the print's face and style,
 /// whether they are typed, composed or pasted, so that the box shows what prints.
 ///
 /// A stored text that holds such characters shows without them and keeps them, byte for byte, until the user
 /// edits it: the box shows shown() of it and stores kept().
-class PrintableTyping : public QObject
+class PrintableTyping : public LimitedTyping
 {
     Q_OBJECT
 
@@ -41,35 +94,18 @@ public:
     /// In the print's face, the box's letters are upright, and at the box's size.
     void setStyle(const TextStyle &style);
 
-    /// For a box of several lines, which has no limit of its own: 0 for none.
-    void setMaxLength(int length) { m_maxLength = length; }
-
     QString shown(const QString &stored) const { return printableText(stored, m_style); }
     /// The stored text as long as the box shows it as it was, and otherwise what the box shows.
     QString kept(const QString &stored, const QString &shown) const;
 
-    /// Puts as much of the text's printable part in place of the selection as the box has room for.
-    void insert(const QString &text);
-
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QString admitted(const QString &text) const override { return shown(text); }
 
 private:
     PrintableTyping(QWidget &box, Face face, const TextStyle &style);
-    /// Watches what is typed into a box of a QTextDocument.
-    template <typename Edit>
-    void watch(Edit &box);
 
-    bool pastesLeavingOut(const QKeyEvent &key);
-    qsizetype room() const;
-    QString cut(const QString &text) const;
-
-    QWidget &m_box;
     TextStyle m_style;
     Face m_face;
-    int m_maxLength = 0;
-    std::function<QTextCursor()> m_cursor; ///< of a box of a QTextDocument, which counts its own room
-    std::function<void(const QString &)> m_inserts;
 };
 
 } // namespace tovalin

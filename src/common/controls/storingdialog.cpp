@@ -15,15 +15,18 @@ void StoringDialog::done(int result)
         QDialog::done(result);
 }
 
-void StoringDialog::bind(QLineEdit *box, QString &text)
+void StoringDialog::bind(QLineEdit *box, QString &text, int maxLength)
 {
+    if (maxLength > 0)
+        new LimitedTyping(*box, maxLength);
     box->setText(text);
     follow(box, [&text](const QString &typed) { text = typed; });
 }
 
-void StoringDialog::bind(QLineEdit *box, QString &text, const TextStyle &print)
+void StoringDialog::bind(QLineEdit *box, QString &text, const TextStyle &print, int maxLength)
 {
-    const auto *printable = new PrintableTyping(*box, print);
+    auto *printable = new PrintableTyping(*box, print);
+    printable->setMaxLength(maxLength);
     box->setText(text);
     follow(box, [&text, printable, stored = text](const QString &typed) {
         text = printable->kept(stored, typed);

@@ -24,10 +24,11 @@ public:
 protected:
     virtual void store() = 0;
 
-    /// Shows `text` in the box. From then on it follows what is typed, for store() to write.
-    void bind(QLineEdit *box, QString &text);
+    /// Shows `text` in the box. From then on it follows what is typed, for store() to write. The box holds as
+    /// much as a field of `maxLength` characters does, one of maxLength (see LimitedTyping); 0 for no limit.
+    void bind(QLineEdit *box, QString &text, int maxLength = 0);
     /// The same for a text that prints in `print`: the box shows what prints of it (see PrintableTyping).
-    void bind(QLineEdit *box, QString &text, const TextStyle &print);
+    void bind(QLineEdit *box, QString &text, const TextStyle &print, int maxLength = 0);
     void bind(MultiLineEdit *box, QString &text);
 
 private:

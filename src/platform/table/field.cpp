@@ -5,7 +5,7 @@ namespace tovalin {
 namespace {
 
 constexpr int maxTextWidth = 254;
-constexpr int maxBytesPerCharacter = 3; // UTF-8 for one UTF-16 unit, which is what text boxes count
+constexpr int maxBytesPerCharacter = 3; // UTF-8 of a letter of any script; a box stops at the bytes too
 constexpr int dateWidth = 8;
 constexpr int memoWidth = 10;
 

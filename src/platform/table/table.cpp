@@ -35,40 +35,44 @@ struct Table::Files {
         , table(path)
         , memos(memoPath(path))
         , decoder{path, [this](qint64 block) { return fptMemo(memos.bytes(), block, memos.path()); }}
-        , encoder{path, [this, &journal](const QByteArray &blocks) { return storeMemo(journal, blocks); }}
+        , encoder{path, [this, &journal](const QByteArray &memo) { return storeMemo(journal, memo); }}
     {
         const auto [start, size] = peek(path, Header::maxSize);
-        check(start, size);
+        header = check(start, size);
         if (header.hasMemos()) {
             const auto [memoStart, memoSize] = peek(memos.path(), memoHeaderSize);
             checkMemoFile(memoStart, memoSize, memos.path());
         }
     }
 
-    void check(QByteArrayView start, qint64 size) const
+    /// The file's own header, which may leave room after the fields' descriptions, as other writers do.
+    Header check(QByteArrayView start, qint64 size) const
     {
-        const Header found = Header::parse(start, size, table.path());
-        if (found.fields() != header.fields() || found.recordOffset(0) != header.recordOffset(0))
+        Header found = Header::parse(start, size, table.path());
+        if (found.fields() != header.fields())
             throw damaged(table.path(), "it has other fields than it should");
+        return found;
     }
 
     const QByteArray &bytes()
     {
         const QByteArray &image = table.bytes();
         if (!checked)
-            check(image, image.size());
+            header = check(image, image.size());
         checked = true;
         return image;
     }
 
     int count() { return Header::recordCount(bytes()); }
 
-    qsizetype storeMemo(Journal &journal, const QByteArray &blocks)
+    qsizetype storeMemo(Journal &journal, const QByteArray &memo)
     {
-        const qsizetype offset = memos.bytes().size();
-        journal.write(memos, offset, blocks);
-        journal.write(memos, 0, encodeMemoFileSize(offset + blocks.size()));
-        return offset;
+        const QByteArray &file = memos.bytes();
+        checkMemoFile(file, file.size(), memos.path());
+        const MemoAppend append = appendingMemo(file, memo);
+        journal.write(memos, file.size(), append.bytes);
+        journal.write(memos, 0, append.count);
+        return append.block;
     }
 
     Header header;
@@ -198,11 +202,11 @@ void Table::purge()
 void Table::replaceRecords(const QList<Record> &records)
 {
     QByteArray memos = emptyMemoFile();
-    const Encoder encoder{path(), [&](const QByteArray &blocks) { return appendMemo(memos, blocks); }};
+    const Encoder encoder{path(), [&](const QByteArray &memo) { return appendMemo(memos, memo); }};
 
     auto transaction = begin();
     m_indexes.clear();
-    m_journal.replace(m_files->table, encoder.table(m_files->header.fields(), records));
+    m_journal.replace(m_files->table, encoder.table(m_files->header, records));
     if (m_files->header.hasMemos())
         m_journal.replace(m_files->memos, memos);
     transaction.commit();

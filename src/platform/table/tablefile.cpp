@@ -93,15 +93,12 @@ void writeTable(const QString &path, const TableContents &contents)
     // it serves the old table as well as the new one.
     const bool hasMemos = Header(contents.fields).hasMemos();
     QByteArray memos = hasMemos ? existingMemos(memoPath(path)) : QByteArray();
-    const auto reuseOrAppend = [&](const QByteArray &blocks) {
-        for (qsizetype offset = memoHeaderSize; offset < memos.size(); offset += memoBlockSize) {
-            if (QByteArrayView(memos).sliced(offset).startsWith(blocks))
-                return offset;
-        }
-        return appendMemo(memos, blocks);
+    const auto reuseOrAppend = [&](const QByteArray &memo) {
+        const std::optional<qsizetype> found = findMemo(memos, memo);
+        return found ? *found : appendMemo(memos, memo);
     };
 
-    const QByteArray table = Encoder{path, reuseOrAppend}.table(contents.fields, contents.records);
+    const QByteArray table = Encoder{path, reuseOrAppend}.table(Header(contents.fields), contents.records);
     if (hasMemos)
         writeIfChanged(memoPath(path), memos);
     writeIfChanged(path, table);

@@ -69,8 +69,7 @@ QWidget *SettingsDialog::namesPage(const QString &key, std::span<const QString> 
     for (size_t index = 0; index < names.size(); ++index) {
         auto *box = new QLineEdit;
         box->setObjectName(key + QString::number(index + 1));
-        box->setMaxLength(length);
-        bind(box, names[index]);
+        bind(box, names[index], length);
         form->addRow(labels[index], box);
     }
     if (!note.isEmpty())

@@ -16,8 +16,7 @@ QWidget *PageTextsDialog::lineBox(const QString &objectName, QString &text, int 
 {
     auto *box = new QLineEdit;
     box->setObjectName(objectName);
-    box->setMaxLength(length);
-    bind(box, text, {.face = houseFace, .style = style});
+    bind(box, text, {.face = houseFace, .style = style}, length);
     return box;
 }
 

@@ -32,6 +32,12 @@ TEST_F(Wizard, TheNameCheckKeepsProjectsAndTheirFilesApart)
         {ProductId::Book, "été", SharesPictures},
         {ProductId::Wall, "Trip_2", Accepted},
         {ProductId::Card, "Trip_2027", Accepted},
+        // As the tables would store it, and as the box shows it: whole characters, and room for them.
+        {ProductId::Wall, "Grandma Garden Calendar 2027 🎉", Accepted},
+        {ProductId::Wall, "Grandma Garden Calendar 2027 " + QString(QChar(0xD83C)), Unstorable},
+        {ProductId::Wall, QString(31, u'x'), Unstorable},
+        {ProductId::Wall, QString(30, u'語'), Accepted},
+        {ProductId::Wall, QString("🇩🇪").repeated(12), Unstorable},
     };
     for (const auto &[product, name, verdict] : cases) {
         EXPECT_EQ(checkProjectName(nullptr, *installation, Product::of(product), name), verdict) << name;

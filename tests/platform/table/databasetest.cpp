@@ -5,7 +5,9 @@
 #include "support/dbfread.h"
 #include "support/fulldisk.h"
 #include "support/matchers.h"
+#include "support/programs.h"
 
+#include <QDate>
 #include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -206,6 +208,75 @@ TEST_F(Tables, AMissingCutOrForeignTableIsNamedAndLeftAlone)
     }
     writeTable(folder.filePath("first.dbf"), {fields.first(2), {}});
     EXPECT_THAT(open, FailsNaming("first.dbf"));
+}
+
+/// Runs Python with python3-dbf on the folder's tables, as a user may do while the program is closed.
+void runDbf(const QString &folder, const QString &script)
+{
+    outputOf(python, {"-c", "import dbf, os, sys\nos.chdir(sys.argv[1])\n" + script, folder});
+}
+
+TEST_F(Tables, TablesThatAnotherWriterChangedOpenAndReadAsItLeftThem)
+{
+    // python3-dbf ends the memo file with the last memo's text, short of the block boundary.
+    runDbf(folder.path(), R"(
+table = dbf.Table("first.dbf", codepage="utf8")
+with table:
+    table.append(("added", 7, "a memo that dbf wrote"))
+)");
+    const QString memos = folder.filePath("first.fpt");
+    ASSERT_NE(QFileInfo(memos).size() % 64, 0);
+
+    // A table that python3-dbf made leaves room after its fields, and may store a blank date as zeros.
+    const Fields dated{Field::text("name", 10), Field::date("day"), Field::memo("notes")};
+    runDbf(folder.path(), R"(
+table = dbf.Table("dated.dbf", "name C(30); day D; notes M", dbf_type="fp", codepage="utf8")
+with table:
+    table.append(("dated", None, "Grüße 🎉"))
+)");
+    QByteArray datedBytes = readFile(folder.filePath("dated.dbf"));
+    const qsizetype day = datedBytes.indexOf("dated") + 30;
+    ASSERT_EQ(datedBytes.mid(day, 8), QByteArray(8, ' '));
+    writeFile(folder.filePath("dated.dbf"), datedBytes.replace(day, 8, "00000000"));
+
+    {
+        Store store(folder.path());
+        Table &table = store.first;
+        EXPECT_EQ(table.record(1), (Record{"added", 7, "a memo that dbf wrote"}));
+        table.append({"ours", 8, "a memo that we wrote"});
+        table.set(0, Notes, "another");
+        EXPECT_EQ(QFileInfo(memos).size() % 64, 0);
+
+        Table &other = store.database.open("dated", dated);
+        EXPECT_EQ(other.record(0), (Record{"dated", QDate(), "Grüße 🎉"}));
+        other.append({"later", QDate(2027, 5, 1), "next"});
+        other.purge();
+    }
+    const auto notes = [](const QList<QVariantMap> &rows) {
+        QStringList texts;
+        for (const QVariantMap &row : rows)
+            texts << row["notes"].toString();
+        return texts;
+    };
+    EXPECT_THAT(notes(dbfRead(folder.filePath("first.dbf"))),
+                ElementsAre("another", "a memo that dbf wrote", "a memo that we wrote"));
+    EXPECT_THAT(notes(dbfRead(folder.filePath("dated.dbf"))), ElementsAre("Grüße 🎉", "next"));
+    runDbf(folder.path(), R"(
+for name in ["first.dbf", "dated.dbf"]:
+    with dbf.Table(name, codepage="utf8") as table:
+        assert len([row.notes for row in table]) == (3 if name == "first.dbf" else 2)
+)");
+
+    // Only a memo that runs past the end of its file has lost something.
+    const QByteArray whole = readFile(memos);
+    writeFile(memos, whole.chopped(64 - 10)); // the last memo, "another", keeps two letters
+    {
+        Store store(folder.path());
+        EXPECT_EQ(store.first.value(1, Notes), "a memo that dbf wrote");
+        EXPECT_THAT([&] { store.first.value(0, Notes); }, FailsNaming(memos + ": it is damaged"));
+    }
+    writeFile(memos, whole.chopped(64));
+    EXPECT_THAT([&] { Store{folder.path()}; }, FailsNaming(memos + ": it is damaged"));
 }
 
 TEST_F(Tables, OneOwnerAtATime)

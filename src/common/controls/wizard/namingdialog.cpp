@@ -1,6 +1,7 @@
 #include "common/controls/wizard/namingdialog.h"
 
 #include "common/controls/basecontrols.h"
+#include "common/controls/printabletyping.h"
 #include "common/data/lengths.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/look.h"
@@ -24,7 +25,7 @@ NamingDialog::NamingDialog(const QString &objectName, const QString &title, QWid
 {
     setUpDialog(*this, objectName, title);
     m_name->setObjectName("name");
-    m_name->setMaxLength(maxLength::projectName);
+    new LimitedTyping(*m_name, maxLength::projectName);
     m_name->setMinimumWidth(nameBoxWidth);
 }
 

@@ -1,6 +1,7 @@
 #include "common/controls/wizard/projectname.h"
 
 #include "common/data/installation.h"
+#include "common/data/lengths.h"
 #include "common/data/projectfiles.h"
 #include "platform/desktop/desktop.h"
 
@@ -22,6 +23,8 @@ NameVerdict judge(Installation &installation, const Product &product, const QStr
 {
     if (typed.isEmpty() || typed.front().isSpace())
         return NameVerdict::Missing;
+    if (!TextLimit::ofField(maxLength::projectName).holds(typed.trimmed()))
+        return NameVerdict::Unstorable;
     if (!fitsFileName(typed))
         return NameVerdict::UnfitForFiles;
 
@@ -46,6 +49,8 @@ QString refusal(NameVerdict verdict)
         break;
     case NameVerdict::Missing:
         return "Please type a name for your project";
+    case NameVerdict::Unstorable:
+        return "This name cannot be stored as it is shown - please rename your project";
     case NameVerdict::UnfitForFiles:
         return "A project name cannot contain any of the characters " + unfitCharacters()
                + " or control characters";

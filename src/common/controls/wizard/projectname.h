@@ -11,6 +11,7 @@ struct Product;
 enum class NameVerdict {
     Accepted,
     Missing,        ///< empty, or beginning with a blank
+    Unstorable,     ///< too long for the tables, or holding half a character
     UnfitForFiles,  ///< has a character that a file name cannot hold
     Taken,          ///< by a project of any product, whatever the case
     SharesPictures, ///< its picture files would be another project's: a card "Trip_2" and a book "Trip"

@@ -84,8 +84,8 @@ QWidget *DatesPage::makeHolidaySymbol()
     m_holidaySymbol = new QLineEdit;
     m_holidaySymbol->setObjectName("holidaySymbol");
     m_holidaySymbol->setAccessibleName("Holiday symbol");
-    m_holidaySymbol->setMaxLength(maxLength::holidaySymbol);
     m_printableSymbol = new PrintableTyping(*m_holidaySymbol, {});
+    m_printableSymbol->setMaxLength(maxLength::holidaySymbol);
     m_holidaySymbol->setText(m_installation.pageTexts().get().holidaySymbol);
     onAction(m_holidaySymbol, &QLineEdit::textEdited, this, [this](const QString &symbol) {
         m_installation.pageTexts().update([&](PageTexts &texts) {

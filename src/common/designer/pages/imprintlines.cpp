@@ -27,9 +27,9 @@ ImprintLines::ImprintLines(PageSession &session, const QString &key, int leastBo
     for (size_t index = 0; index < Imprint().lines.size(); ++index) {
         auto *box = new QLineEdit;
         box->setObjectName(key + QString::number(index + 1));
-        box->setMaxLength(maxLength::imprintLine);
         box->setMinimumWidth(leastBoxWidth);
         auto *printable = new PrintableTyping(*box, session.theme().*lineStyles.at(index));
+        printable->setMaxLength(maxLength::imprintLine);
         onAction(box, &QLineEdit::textEdited, this, [this, index, printable](const QString &text) {
             m_session.change([&](Page &page) {
                 QString &line = page.imprint.lines.at(index);

@@ -91,7 +91,7 @@ QByteArray Header::encode(int recordCount) const
     qToLittleEndian(quint16(m_offsets.last()), bytes.data() + recordSizeOffset);
     for (const Field &field : m_fields)
         bytes += encodeField(field);
-    return bytes + terminator;
+    return (bytes + terminator).leftJustified(m_size, '\0');
 }
 
 QByteArray Header::encodeCount(int recordCount)

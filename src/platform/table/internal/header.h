@@ -24,6 +24,7 @@ public:
     /// Throws unless `start` is a sound header and a file of `fileSize` holds all the records it claims.
     static Header parse(QByteArrayView start, qint64 fileSize, const QString &path);
 
+    /// Keeps the room that another writer left after the fields' descriptions.
     QByteArray encode(int recordCount) const;
     static QByteArray encodeCount(int recordCount);
     static int recordCount(QByteArrayView file);

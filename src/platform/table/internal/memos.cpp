@@ -21,6 +21,26 @@ constexpr qsizetype lengthOffset = 4;
 constexpr quint32 fptTextKind = 1;
 constexpr QByteArrayView dbtCountedKind("\xFF\xFF\x08\x00", 4);
 
+constexpr quint16 ourBlockSize = 64;
+
+qsizetype blockSize(QByteArrayView header)
+{
+    return qFromBigEndian<quint16>(header.data() + fptBlockSizeOffset);
+}
+
+/// How many blocks reach into the first `size` bytes: the last may be short.
+qsizetype blocksReached(qint64 size, qsizetype blockSize)
+{
+    return (size + blockSize - 1) / blockSize;
+}
+
+QByteArray blockCount(qsizetype size, qsizetype blockSize)
+{
+    QByteArray bytes(sizeof(quint32), '\0');
+    qToBigEndian(quint32(size / blockSize), bytes.data());
+    return bytes;
+}
+
 QByteArrayView slice(QByteArrayView file, qint64 offset, qint64 size, const QString &path)
 {
     if (offset < 0 || size < 0 || offset + size > file.size())
@@ -38,17 +58,17 @@ QString memoPath(const QString &tablePath)
 
 QByteArray emptyMemoFile()
 {
-    QByteArray bytes = encodeMemoFileSize(memoHeaderSize).leftJustified(memoHeaderSize, '\0');
-    qToBigEndian<quint16>(memoBlockSize, bytes.data() + fptBlockSizeOffset);
+    QByteArray bytes(memoHeaderSize, '\0');
+    qToBigEndian<quint16>(ourBlockSize, bytes.data() + fptBlockSizeOffset);
+    std::ranges::copy(blockCount(bytes.size(), ourBlockSize), bytes.begin());
     return bytes;
 }
 
 void checkMemoFile(QByteArrayView start, qint64 fileSize, const QString &path)
 {
-    if (start.size() < memoHeaderSize
-        || qFromBigEndian<quint16>(start.data() + fptBlockSizeOffset) != memoBlockSize)
+    if (start.size() < memoHeaderSize || blockSize(start) == 0)
         throw damaged(path, "it is not a memo file");
-    if (qFromBigEndian<quint32>(start.data()) * memoBlockSize != fileSize)
+    if (qFromBigEndian<quint32>(start.data()) > blocksReached(fileSize, blockSize(start)))
         throw damaged(path, "it is not of the size that its header gives");
 }
 
@@ -58,30 +78,40 @@ QByteArray encodeMemo(const QString &text)
     QByteArray bytes(prefixSize, '\0');
     qToBigEndian(fptTextKind, bytes.data());
     qToBigEndian(quint32(utf8.size()), bytes.data() + lengthOffset);
-    bytes += utf8;
-    const qsizetype blocks = (bytes.size() + memoBlockSize - 1) / memoBlockSize;
-    return bytes.leftJustified(blocks * memoBlockSize, '\0');
+    return bytes + utf8;
 }
 
-QByteArray encodeMemoFileSize(qsizetype size)
+MemoAppend appendingMemo(QByteArrayView file, const QByteArray &memo)
 {
-    QByteArray bytes(sizeof(quint32), '\0');
-    qToBigEndian(quint32(size / memoBlockSize), bytes.data());
-    return bytes;
+    const qsizetype size = blockSize(file);
+    const qsizetype block = blocksReached(file.size(), size);
+    const qsizetype end = (block + blocksReached(memo.size(), size)) * size;
+    QByteArray bytes = QByteArray(block * size - file.size(), '\0') + memo;
+    return {block, bytes.leftJustified(end - file.size(), '\0'), blockCount(end, size)};
 }
 
-qsizetype appendMemo(QByteArray &file, const QByteArray &blocks)
+qsizetype appendMemo(QByteArray &file, const QByteArray &memo)
 {
-    const qsizetype offset = file.size();
-    file += blocks;
-    std::ranges::copy(encodeMemoFileSize(file.size()), file.begin());
-    return offset;
+    const MemoAppend append = appendingMemo(file, memo);
+    file += append.bytes;
+    std::ranges::copy(append.count, file.begin());
+    return append.block;
+}
+
+std::optional<qsizetype> findMemo(QByteArrayView file, const QByteArray &memo)
+{
+    const qsizetype size = blockSize(file);
+    for (qsizetype block = blocksReached(memoHeaderSize, size); block * size < file.size(); ++block) {
+        if (file.sliced(block * size).startsWith(memo))
+            return block;
+    }
+    return std::nullopt;
 }
 
 QByteArrayView fptMemo(QByteArrayView file, qint64 block, const QString &path)
 {
     const QByteArrayView header = slice(file, 0, memoHeaderSize, path);
-    const qint64 offset = block * qFromBigEndian<quint16>(header.data() + fptBlockSizeOffset);
+    const qint64 offset = block * blockSize(header);
     const QByteArrayView prefix = slice(file, offset, prefixSize, path);
     if (offset < memoHeaderSize || qFromBigEndian<quint32>(prefix.data()) != fptTextKind)
         throw damaged(path, "a memo is not where its row says");

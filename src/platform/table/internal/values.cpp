@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace tovalin::dbf {
 
 namespace {
@@ -25,11 +27,13 @@ std::optional<QVariant> parseNumber(const Field &field, const QByteArray &digits
     return ok || digits.isEmpty() ? std::optional(number) : std::nullopt;
 }
 
+/// Other writers store a blank date as zeros.
 std::optional<QVariant> parseDate(const QByteArray &digits)
 {
     const int number = digits.toInt();
     const QDate date(number / 10000, number / 100 % 100, number % 100);
-    return date.isValid() || digits.isEmpty() ? std::optional(QVariant(date)) : std::nullopt;
+    const bool isBlank = std::ranges::all_of(digits, [](char digit) { return digit == '0'; });
+    return date.isValid() || isBlank ? std::optional(QVariant(date)) : std::nullopt;
 }
 
 /// 0 stands for an empty text. Some other writers store the number in binary.
@@ -64,8 +68,7 @@ QByteArray Encoder::value(const Field &field, const QVariant &value) const
         break;
     case Field::Type::Memo:
         if (const QString text = value.toString(); !text.isEmpty())
-            bytes =
-                QByteArray::number(storeMemo(encodeMemo(text)) / memoBlockSize).rightJustified(field.width);
+            bytes = QByteArray::number(storeMemo(encodeMemo(text))).rightJustified(field.width);
         break;
     }
     // The value stays out of the message: it may be a password.
@@ -83,11 +86,11 @@ QByteArray Encoder::record(const Fields &fields, const Record &record) const
     return bytes;
 }
 
-QByteArray Encoder::table(const Fields &fields, const QList<Record> &records) const
+QByteArray Encoder::table(const Header &header, const QList<Record> &records) const
 {
-    QByteArray bytes = Header(fields).encode(records.size());
+    QByteArray bytes = header.encode(records.size());
     for (const Record &each : records)
-        bytes += record(fields, each);
+        bytes += record(header.fields(), each);
     return bytes + endMark;
 }
 

@@ -11,11 +11,11 @@ struct Encoder {
     QByteArray value(const Field &field, const QVariant &value) const;
     QByteArray record(const Fields &fields, const Record &record) const;
     /// A whole table file.
-    QByteArray table(const Fields &fields, const QList<Record> &records) const;
+    QByteArray table(const Header &header, const QList<Record> &records) const;
 
     QString path;
-    /// Puts blocks into the memo file and tells their offset.
-    std::function<qsizetype(const QByteArray &blocks)> storeMemo;
+    /// Puts an encoded memo into the memo file and tells its block.
+    std::function<qsizetype(const QByteArray &memo)> storeMemo;
 };
 
 /// Turns the bytes of a table file into values. Throws on bytes that are not of their field's type.
