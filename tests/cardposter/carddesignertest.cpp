@@ -37,6 +37,16 @@ protected:
         installation->themes().add({.name = name, .backgroundColor = ground});
     }
 
+    /// "Large": a white title, large enough to run onto the white message panel on every layout.
+    void addLargeTitleTheme()
+    {
+        installation->themes().add({.name = "Large",
+                                    .backgroundColor = Qt::black,
+                                    .messageBoxColor = Qt::white,
+                                    .cardTitle = {"DejaVu Serif", 30, TextStyle::Normal, Qt::white},
+                                    .cardMessage = {"DejaVu Serif", 12, TextStyle::Normal, Qt::black}});
+    }
+
     /// Where the card prints.
     QRect printedArea() { return control<PageCanvas>(designer(), "canvas").printedArea(); }
     QColor ground() { return colorAt("canvas", printedArea().topLeft() + QPoint(3, 3)); }
@@ -144,8 +154,10 @@ TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
     // The message is small enough never to shrink, and so shows what a point of the face amounts to in print.
     constexpr int messageSize = 8;
     const QString face = "DejaVu Serif";
-    // As large as the narrowest strip above a message panel holds, also with the plate of a title on a photo.
-    const QList<int> sizes{9, 10};
+    // The largest runs onto the message panel on every layout, as far as the title's box there allows.
+    const QList<int> sizes{18, 24, 30};
+    // Where photos end in the title's box, the title keeps clear of them, and the rest of the box holds less.
+    const QHash<QString, int> largest{{"B5", 27}};
     for (const int size : sizes) {
         installation->themes().add({.name = QString("Size %1").arg(size),
                                     .backgroundColor = Qt::white,
@@ -155,16 +167,18 @@ TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
     }
     prepare(0, [](Page &card) { card.texts = {"HELLO", "Hi"}; });
 
+    std::optional<double> pointHeight;
     for (const PageLayout &layout : cardLayouts().all()) {
         prepareMarkers(0, layout.slots); // a title on a photo has a plate, which takes some of its room
         chooseLayout(designer(), layout.code);
         for (const int size : sizes) {
             SCOPED_TRACE(qPrintable(QString("%1 at %2 points").arg(layout.code).arg(size)));
             chooseTheme(designer(), QString("Size %1").arg(size));
+            const double shown = std::min(size, largest.value(layout.code, size));
             // The size at which the title prints, on the printed card as the screen shows it.
             const double pixelsPerUnit = printedArea().width() / (layout.isLandscape() ? 70500.0 : 50500.0);
             const double printedSize =
-                size * printedScale(layout, "ccard.headertext") * layoutUnitsPerPoint * pixelsPerUnit;
+                shown * printedScale(layout, "ccard.headertext") * layoutUnitsPerPoint * pixelsPerUnit;
             const int pixelSize = control<QTextEdit>(designer(), "title").font().pixelSize();
             EXPECT_NEAR(pixelSize, printedSize, 0.6);
 
@@ -181,33 +195,107 @@ TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
             EXPECT_NEAR(inkHeight(canvas, title), QFontMetricsF(font).capHeight(), 1.5);
             EXPECT_EQ(linesOf(designer(), "title"), QStringList{"HELLO"});
 
-            // Poppler makes a word as high as its face's full height at its size.
+            // Poppler makes a word as high as its face's full height at its size. The message of the first
+            // card shows how high that is for a point; on some others it gives way to the title.
             QHash<QString, double> printed;
             for (const auto &[word, box] : ordered().words(1))
                 printed[word] = box.height();
-            const double pointHeight = printed["Hi"] / messageSize / printedScale(layout, "ccard.messagetex");
-            EXPECT_NEAR(printed["HELLO"] / pointHeight / printedScale(layout, "ccard.headertext"), size,
-                        size * 0.02);
+            if (!pointHeight)
+                pointHeight = printed["Hi"] / messageSize / printedScale(layout, "ccard.messagetex");
+            EXPECT_NEAR(printed["HELLO"] / *pointHeight / printedScale(layout, "ccard.headertext"), shown,
+                        shown * 0.02);
         }
     }
 }
 
-TEST_F(CardDesignerTest, ATitlesInkStaysInItsOwnBoxInPrintOnEveryLayoutInEveryTheme)
+TEST_F(CardDesignerTest, ATitlesInkStaysInItsOwnBoxInPrintClearOfAllElseOnEveryLayoutInEveryTheme)
 {
+    prepare(0, [](Page &card) { card.texts[Page::message] = "See you on Saturday"; });
     expectInkInsideBoxEverywhere("ccard.headertext", [](const Sheet &page, const LayoutObject &title) {
         const auto panel = std::ranges::find(page.layout.objects, "MESSAGEBOX", &LayoutObject::comment);
         ASSERT_NE(panel, page.layout.objects.end());
+        // The title's box is the strip above the panel; below it, it may run onto the panel.
         EXPECT_FALSE(panel->box.intersects(title.box)) << "the message panel";
+        const QRectF close = printedCloseToInk(page, title);
+        EXPECT_TRUE(close.isNull()) << (close.topLeft() / layoutUnitsPerInch).x() << ", "
+                                    << (close.topLeft() / layoutUnitsPerInch).y() << " in";
     });
+}
+
+TEST_F(CardDesignerTest, ATitleThatRunsOntoTheMessagePanelLiesOnAWholePlateThere)
+{
+    addLargeTitleTheme();
+    prepare(0, [](Page &card) { card.texts = {"HELLO", "Hi"}; });
+    chooseTheme(designer(), "Large");
+    const QRect title = placeOf("title");
+    const QRect panel = placeOf("messagePanel");
+    ASSERT_GT(title.bottom(), panel.top());
+
+    // White on white would not show; on the plate, the letters stand out from it, and nothing of the panel
+    // shows through between them.
+    const QImage canvas = control(designer(), "canvas").grab().toImage();
+    const QRect onPanel = QRect(title.left(), panel.top() + 1, title.width(), title.bottom() - panel.top());
+    int dark = 0;
+    int light = 0;
+    for (int y = onPanel.top(); y <= onPanel.bottom(); ++y) {
+        for (int x = onPanel.left(); x <= onPanel.right(); ++x) {
+            const int gray = qGray(canvas.pixel(x, y));
+            dark += gray < 60;
+            light += gray > 200;
+        }
+    }
+    EXPECT_GT(dark, 4 * onPanel.width());
+    EXPECT_GT(light, onPanel.width()); // the letters
+
+    // In print the panel's outline does not show through the plate near the letters.
+    const Sheet printed =
+        runLayout(*installation, orderPages(*installation, OrderKind::Card, "Family").at(0));
+    const auto field = std::ranges::find(printed.layout.objects, "ccard.headertext", &LayoutObject::expr);
+    ASSERT_NE(field, printed.layout.objects.end());
+    EXPECT_TRUE(printedCloseToInk(printed, *field).isNull());
+}
+
+TEST_F(CardDesignerTest, AMessageKeepsClearOfATitleThatRunsOntoItsPanel)
+{
+    addLargeTitleTheme();
+    // Messages that would meet the title in panels of which its box takes a third, and half.
+    const struct {
+        QString layout, message;
+    } cases[]{{"B3", "We hope that you can join us in the garden.\nBring a song."},
+              {"D1", "See you on Saturday"}};
+    prepare(0, [](Page &card) { card.texts = {"HELLO", "Hi"}; });
+    chooseTheme(designer(), "Large");
+    for (const auto &[code, text] : cases) {
+        SCOPED_TRACE(qPrintable(code));
+        chooseLayout(designer(), code);
+        typeAndLeave("message", text);
+        const auto &title = control<QTextEdit>(designer(), "title");
+        const double margin = title.document()->documentMargin();
+        const QRect titleView = title.viewport()->geometry().translated(title.pos());
+        const double titleFoot = titleView.top() + title.document()->size().height() - margin;
+        ASSERT_GT(titleFoot, placeOf("messagePanel").top());
+        EXPECT_GE(expectReadable("message").top() + margin, titleFoot);
+
+        QRectF hello;
+        QList<QRectF> words;
+        for (const auto &[word, box] : ordered().words(1))
+            word == "HELLO" ? void(hello = box) : words.append(box);
+        ASSERT_FALSE(hello.isEmpty());
+        for (const QRectF &word : std::as_const(words))
+            EXPECT_GE(word.top(), hello.bottom());
+        const Sheet printed =
+            runLayout(*installation, orderPages(*installation, OrderKind::Card, "Family").at(0));
+        const auto field = std::ranges::find(printed.layout.objects, "ccard.headertext", &LayoutObject::expr);
+        const QRectF close = printedCloseToInk(printed, *field);
+        EXPECT_TRUE(close.isNull()) << close.x() << " " << close.y() << " " << close.width() << " "
+                                    << close.height();
+    }
 }
 
 TEST_F(CardDesignerTest, ATitleTooLargeForItsBoxShrinksOnScreenAsInPrint)
 {
     // One theme of each lettering, and one whose face is larger still.
-    installation->themes().add({.name = "Large",
-                                .backgroundColor = Qt::black,
-                                .messageBoxColor = Qt::white,
-                                .cardTitle = {"DejaVu Serif", 30, TextStyle::Normal, Qt::white}});
+    addLargeTitleTheme();
     const QStringList themes{"Simply White", "Tuxedo", "Blue Sky 2", "Birthday Balloons", "Large"};
     prepare(0, [](Page &card) { card.texts = {accentedTitle, "Hi"}; });
     for (const QString code : {"A1", "A3", "A6", "C3", "D1", "E3", "F4"}) {
@@ -225,9 +313,11 @@ TEST_F(CardDesignerTest, ATitleTooLargeForItsBoxShrinksOnScreenAsInPrint)
             title.show();
             const QRect ink = differingPart(titled, untitled);
             ASSERT_FALSE(ink.isEmpty());
-            // On screen the lines stand about where they print; all of their ink shows, above the panel.
+            // On screen the lines stand about where they print; all of their ink shows, above the message.
             EXPECT_TRUE(placeOf("title").contains(ink)) << qPrintable(describe(ink));
-            EXPECT_LT(ink.bottom(), placeOf("messagePanel").top()) << qPrintable(describe(ink));
+            const auto &message = control<QTextEdit>(designer(), "message");
+            EXPECT_LT(ink.bottom(), message.viewport()->geometry().translated(message.pos()).top())
+                << qPrintable(describe(ink));
             const QFontMetrics metrics(title.font());
             if (linesOf(designer(), "title").size() == 1) {
                 EXPECT_GE(ink.height(), metrics.tightBoundingRect(accentedTitle).height() - 1);

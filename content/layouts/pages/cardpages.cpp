@@ -55,11 +55,12 @@ Layout cardPage(const PageLayout &layout)
     draft.rectangle(panel, Fill::Own).marked("MESSAGEBOX").outlined(Qt::black).rounded(0.1).when(panelShows);
     draft
         .fieldAsOnScreen("ccard.headertext", title, type::cardTitle, layout.textArea(0).size(),
-                         screenPixelsPerPoint)
-        .platedWhen(photoBehind(title, pictures, arrangement));
+                         screenPixelsPerPoint, layout.textReach(0))
+        .platedWhen(photoBehind(title, pictures, arrangement))
+        .platedBelowWhen(panelShows);
     draft
         .fieldAsOnScreen(message, arrangement.captions[1], type::cardMessage, layout.textArea(1).size(),
-                         screenPixelsPerPoint)
+                         screenPixelsPerPoint, 0, layout.textClearance(1))
         .platedWhen(onPhoto.isEmpty() ? onPhoto : onPhoto + " and not " + option::messagePanel);
     return draft.layout(layout.reportName);
 }

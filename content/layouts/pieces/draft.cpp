@@ -50,6 +50,12 @@ Piece Piece::platedWhen(const QString &condition)
     return *this;
 }
 
+Piece Piece::platedBelowWhen(const QString &condition)
+{
+    m_object.reachplate = condition;
+    return *this;
+}
+
 Piece Piece::aligned(Qt::Alignment alignment)
 {
     m_object.alignment = alignment;
@@ -110,14 +116,21 @@ Piece Draft::field(const QString &expression, const QRectF &box, const Type &typ
 }
 
 Piece Draft::fieldAsOnScreen(const QString &expression, const QRectF &room, const Type &type, QSizeF textArea,
-                             double pixelsPerPoint)
+                             double pixelsPerPoint, int reach, std::optional<int> clearance)
 {
     constexpr double pointsPerInch = 72;
     const double inchesPerPixel = 1 / pixelsPerPoint / pointsPerInch;
     const QSizeF unscaled = textArea * inchesPerPixel;
     const double largest = unscaled.scaled(room.size(), Qt::KeepAspectRatio).width() / unscaled.width();
     const double scale = std::floor(largest * scaleSteps) / scaleSteps;
-    return field(expression, centeredOn(room.center(), unscaled * scale), type.times(scale));
+    Piece piece = field(expression, centeredOn(room.center(), unscaled * scale), type.times(scale));
+    LayoutObject &object = m_objects.last();
+    object.reach = units(reach * inchesPerPixel * scale);
+    if (reach > 0 || clearance) {
+        object.pixel = units(inchesPerPixel * scale);
+        object.clearance = clearance.value_or(0) * object.pixel;
+    }
+    return piece;
 }
 
 Piece Draft::label(const QString &text, const QRectF &box, const Type &type)

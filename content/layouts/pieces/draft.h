@@ -27,6 +27,8 @@ public:
 
     Piece when(const QString &condition);
     Piece platedWhen(const QString &condition);
+    /// Where the text runs below its box.
+    Piece platedBelowWhen(const QString &condition);
     Piece aligned(Qt::Alignment alignment);
     Piece rounded(double radius);
     Piece turned(double degrees);
@@ -50,9 +52,11 @@ public:
 
     Piece field(const QString &expression, const QRectF &box, const Type &type);
     /// A field that is an enlargement of its text area on screen, as large as `room` allows. So its text
-    /// wraps and shrinks as it did while it was typed, at `pixelsPerPoint`.
+    /// wraps and shrinks as it did while it was typed, at `pixelsPerPoint`. It may run as far below its box
+    /// as the text may run below its area on screen, `reach` pixels, and keeps clear of an earlier text that
+    /// runs below its own as it does there, with a `clearance` in pixels.
     Piece fieldAsOnScreen(const QString &expression, const QRectF &room, const Type &type, QSizeF textArea,
-                          double pixelsPerPoint);
+                          double pixelsPerPoint, int reach = 0, std::optional<int> clearance = {});
     Piece label(const QString &text, const QRectF &box, const Type &type);
     Piece picture(const QString &expression, const QRectF &box);
     Piece rectangle(const QRectF &box, Fill fill);

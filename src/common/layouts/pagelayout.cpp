@@ -21,9 +21,38 @@ QRect PageLayout::textArea(qsizetype caption) const
     const int side = std::max({0, area.left() - messagePanel.left(), messagePanel.right() - area.right()});
     area.setLeft(messagePanel.left() + side);
     area.setRight(messagePanel.right() - side);
-    const int foot = area.top() < messagePanel.top() ? messagePanel.top() - 1 : messagePanel.bottom();
+    const bool isAbovePanel = area.top() < messagePanel.top();
+    const int foot = isAbovePanel ? messagePanel.top() - 1 : messagePanel.bottom();
     area.setBottom(std::min(area.bottom(), foot));
+    if (isAbovePanel) {
+        // A title keeps clear of the foot of a photo that ends in its box, and of the photo's border.
+        constexpr int clearOfPhoto = 6;
+        for (const QRect &slot : slots) {
+            if (slot.intersects(area) && slot.bottom() < area.bottom())
+                area.setTop(std::max(area.top(), slot.bottom() + clearOfPhoto - textMargins.top()));
+        }
+    }
     return area - textMargins;
+}
+
+int PageLayout::textReach(qsizetype caption) const
+{
+    const QRect box = printableCaptions.value(caption, captions.at(caption)) - textMargins;
+    const bool isAbovePanel = !messagePanel.isNull() && box.top() < messagePanel.top();
+    return isAbovePanel ? std::max(0, box.bottom() - textArea(caption).bottom()) : 0;
+}
+
+std::optional<int> PageLayout::textClearance(qsizetype caption) const
+{
+    // Between the plate below the earlier text's lines and the first line of this one.
+    constexpr int gap = textMargins.bottom();
+    const QRect area = textArea(caption);
+    for (qsizetype earlier = 0; earlier < caption; ++earlier) {
+        const QRect before = textArea(earlier);
+        if (textReach(earlier) > 0 && before.left() <= area.right() && area.left() <= before.right())
+            return before.top() - area.top() + gap;
+    }
+    return std::nullopt;
 }
 
 const QRect *PageLayout::slotAbove(const QRect &caption) const

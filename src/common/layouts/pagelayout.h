@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 namespace tovalin {
 
 /// One arrangement of pictures and captions on a page of any product. Rectangles are in the designer's
@@ -37,6 +39,15 @@ struct PageLayout {
     /// The part of a caption's box in which its text is set. A card's title stays above the message panel and
     /// its message on it, both about the panel's middle.
     QRect textArea(qsizetype caption) const;
+
+    /// How far below its text area a text that is too tall for the area may run: a card's title onto the
+    /// message panel, as far as the title's own box. 0 for every other text.
+    int textReach(qsizetype caption) const;
+
+    /// For a text that must keep clear of an earlier text that runs into its reach over it, as a card's
+    /// message does of its title: how far the top of that text's area lies below the top of this one's, and a
+    /// gap.
+    std::optional<int> textClearance(qsizetype caption) const;
 
     /// The slot from whose foot the caption hangs. Null for one beside a photo, or on it.
     const QRect *slotAbove(const QRect &caption) const;

@@ -56,7 +56,8 @@ struct LayoutObject {
     double reach = 0;
 
     /// An expression. While it is true, a text that runs below its box lies on a plate as with `platewhen`,
-    /// which keeps it readable on what it runs onto. Blank means never.
+    /// but whole, not translucent: it keeps the text readable on what it runs onto, and hides the edges that
+    /// lie there, such as an outline. Blank means never.
     QString reachplate;
 
     /// How many units a pixel of the screen amounts to, for a text that is an enlargement of one on screen;
@@ -64,8 +65,9 @@ struct LayoutObject {
     double pixel = 0;
 
     /// For a text with a `pixel`, while a text with one painted before it runs below its box: the text starts
-    /// below the lines of that text, as far below the top of its box as those lines reach below the top of
-    /// their own box, plus this. So a card's message keeps clear of a title that runs onto the message panel.
+    /// below the plate of that text, as far below the top of its box as that plate reaches below the top of
+    /// the earlier text's box, plus this. So a card's message keeps clear of a title that runs onto the
+    /// message panel.
     double clearance = 0;
 
     /// Where a text or a picture sits in its box; centred in a direction that is not given.

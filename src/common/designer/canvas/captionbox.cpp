@@ -8,6 +8,7 @@
 #include "common/designer/canvas/textfit.h"
 #include "platform/desktop/look.h"
 #include "platform/imaging/faces.h"
+#include "platform/report/painting/fittedtext.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -55,8 +56,10 @@ CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &CaptionBox::fitText);
 }
 
-void CaptionBox::setTextArea(const TextPlace &place)
+void CaptionBox::setTextArea(const TextPlace &place, int reach, std::optional<int> clearance)
 {
+    m_reach = reach;
+    m_clearance = clearance;
     m_laidOut = place.laidOut;
     m_scale = place.scale;
     m_printedVertical = place.vertical;
@@ -78,6 +81,18 @@ void CaptionBox::setPlatedBelow(int y)
 {
     m_platedBelow = y;
     viewport()->update();
+}
+
+void CaptionBox::setReachPlated(bool plated)
+{
+    m_isReachPlated = plated;
+    viewport()->update();
+}
+
+void CaptionBox::keepClearOf(std::optional<double> foot)
+{
+    if (std::exchange(m_earlierFoot, foot) != foot)
+        fitText();
 }
 
 void CaptionBox::load(const QString &stored)
@@ -177,11 +192,15 @@ void CaptionBox::restyle()
 void CaptionBox::fitText()
 {
     if (m_laidOut.isEmpty())
-        return; // it has no place on a page yet
+        return;   // it has no place on a page yet
+    int kept = 0; // in pixels of the layout's area, as the print keeps them
+    if (m_clearance && m_earlierFoot)
+        kept =
+            std::clamp(FittedText::pixelsKeptClear(*m_clearance, *m_earlierFoot), 0, m_laidOut.height() - 1);
     // The document keeps a margin of its own, inside the view.
-    const QMargins view = (m_margins - textMargin) | QMargins();
+    const QMargins view = (m_margins + QMargins(0, qRound(kept * m_scale), 0, 0) - textMargin) | QMargins();
     const QSize area = size().shrunkBy(view + textMargin);
-    const TextFit fit = fitInto(area, m_laidOut);
+    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}));
     if (fit.font != font())
         setFont(fit.font);
 
@@ -195,7 +214,14 @@ void CaptionBox::fitText()
                       : vertical & Qt::AlignVCenter ? spareHeight / 2
                                                     : 0;
     const int below = vertical & Qt::AlignVCenter ? above : 0;
-    const QMargins margins = view + beside + QMargins(0, above, 0, below);
+    // A text that is too tall for its area starts at the area's top, as in print, and runs into the reach.
+    const int overflow = std::clamp(fit.size.height() - area.height(), 0, qRound(m_reach * m_scale));
+    // Letters that reach above the room over the lines move them down into the reach, as they do in print.
+    const int down = m_reach > 0 ? std::clamp(fit.inkBeyond.top() - textMargin - above, 0,
+                                              std::max(0, view.bottom() + below - overflow))
+                                 : 0;
+    m_runsIntoReach = overflow > 0 || down > below;
+    const QMargins margins = view + beside + QMargins(0, above + down, 0, below - overflow - down);
     // The view clips, so it takes in the letters that reach past the lines, as far as the box allows, and the
     // text stays where it is.
     const QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();
@@ -204,6 +230,8 @@ void CaptionBox::fitText()
                            std::min(beyond.bottom(), margins.bottom()));
     setViewportMargins(margins - inkRoom);
     setFrameMargins(inkRoom + textMargin);
+    m_printedFoot = fit.printedFoot;
+    Q_EMIT fitted();
 }
 
 void CaptionBox::setFrameMargins(const QMargins &margins)
@@ -226,12 +254,12 @@ TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
     const double pixelSize =
         m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
     if (m_profile.multiLine)
-        return fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0);
+        return fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0, m_reach);
 
     QFont font = withFallbacks(QFont(m_style.family()));
     font.setBold(m_profile.bold);
     font.setPixelSize(std::max(1, qRound(pixelSize * m_scale)));
-    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin}));
+    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin + qRound(m_reach * m_scale)}));
 }
 
 void CaptionBox::showEvent(QShowEvent *event)
@@ -250,11 +278,12 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         painter.setPen(look::highlight);
         painter.setBrush(plate::colorBehind(inkColor(), typingPlateAlpha));
         painter.drawRoundedRect(box, plate::radius, plate::radius);
-    } else if (!document()->isEmpty() && document()->size().height() > m_platedBelow) {
+    } else if (const bool isOnReach = m_isReachPlated && m_runsIntoReach;
+               !document()->isEmpty() && (document()->size().height() > m_platedBelow || isOnReach)) {
         QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
         if (m_profile.alignment & Qt::AlignHCenter)
             text.moveLeft(box.center().x() - text.width() / 2);
-        plate::paint(painter, text, box, m_style.color);
+        plate::paint(painter, text, box, m_style.color, isOnReach);
     }
 
     // Without an outline, nobody would find an empty box again.

@@ -44,12 +44,25 @@ public:
 
     /// The part of geometry() in which the text is shown. It shows with the next setTheme().
     QRect textArea() const { return geometry() - m_margins; }
-    void setTextArea(const TextPlace &place);
+    /// A text that is too tall for the area may run `reach` pixels of the layout's area below it. One with a
+    /// `clearance` keeps clear of an earlier text that runs below its own area, as
+    /// PageLayout::textClearance() tells.
+    void setTextArea(const TextPlace &place, int reach = 0, std::optional<int> clearance = {});
+
+    /// How far below the top of its area the plate of the text's printed lines reaches, while they run below
+    /// the area, in pixels of the layout's area.
+    std::optional<double> printedFoot() const { return m_printedFoot; }
+
+    /// Keeps the text clear of an earlier text whose plate reaches `foot` pixels below the top of its area.
+    void keepClearOf(std::optional<double> foot);
 
     void setTheme(const Theme &theme);
 
     /// Puts a plate behind a text that reaches below `y`, where the theme's background ends.
     void setPlatedBelow(int y);
+
+    /// Puts a plate behind a text that runs below its text area, onto what lies there.
+    void setReachPlated(bool plated);
 
     /// Shows the text and drops whatever has been typed.
     void load(const QString &stored);
@@ -65,6 +78,8 @@ Q_SIGNALS:
     /// Before anything is cleared for typing. A receiver that takes the focus away keeps the box as it was.
     void entered();
     void left();
+    /// Each time the text has been fitted to its area anew.
+    void fitted();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -95,6 +110,12 @@ private:
     Qt::Alignment
         m_printedVertical; ///< where the print sets the lines in the area, if not where the profile does
     int m_platedBelow = QWIDGETSIZE_MAX;
+    int m_reach = 0;
+    std::optional<int> m_clearance;
+    std::optional<double> m_earlierFoot;
+    std::optional<double> m_printedFoot;
+    bool m_isReachPlated = false;
+    bool m_runsIntoReach = false;
     bool m_typing = false;
 };
 

@@ -96,7 +96,19 @@ void PageCanvas::addCaption(CaptionProfile profile)
     auto *box = new CaptionBox(std::move(profile), this);
     connect(box, &CaptionBox::entered, this, &PageCanvas::captionEntered);
     connect(box, &CaptionBox::left, this, &PageCanvas::captionLeft);
+    connect(box, &CaptionBox::fitted, this, &PageCanvas::keepCaptionsClear);
     m_captions << box;
+}
+
+void PageCanvas::keepCaptionsClear()
+{
+    // As on the printed page, where a card's message keeps clear of a title that runs onto the message panel.
+    std::optional<double> foot;
+    for (CaptionBox *box : std::as_const(m_captions)) {
+        box->keepClearOf(foot);
+        if (!foot && !box->isHidden())
+            foot = box->printedFoot();
+    }
 }
 
 void PageCanvas::paintEvent(QPaintEvent *event)
@@ -141,6 +153,8 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
         });
         // Over a photo the printed page has a plate too.
         box->setPlatedBelow(isOnPhoto && !isOnPanel ? 0 : m_paper.height() - place.top());
+        // What runs below a title's area lies on the panel, whose colour the theme does not match to it.
+        box->setReachPlated(!m_messagePanel->isHidden());
         box->setTheme(theme);
     }
 }
@@ -164,7 +178,7 @@ void PageCanvas::arrange(const PageLayout &layout, const PrintedPlaces &places)
             box->setGeometry(place.area.adjusted(outer.left() - table.left(), outer.top() - table.top(),
                                                  outer.right() - table.right(),
                                                  outer.bottom() - table.bottom()));
-            box->setTextArea(place);
+            box->setTextArea(place, layout.textReach(index), layout.textClearance(index));
         }
         box->setVisible(index < layout.captions.size());
     }

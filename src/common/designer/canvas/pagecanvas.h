@@ -86,6 +86,7 @@ private:
     void addCaption(CaptionProfile profile);
     void arrange(const PageLayout &layout, const PrintedPlaces &places);
     const PrintedPage &printed(const Page &page, const PageLayout &layout);
+    void keepCaptionsClear();
 
     CanvasProfile m_profile;
     QList<PictureSlot *> m_slots;

@@ -14,10 +14,10 @@ QColor colorBehind(const QColor &ink, int alpha)
     return color;
 }
 
-void paint(QPainter &painter, const QRectF &text, const QRectF &bounds, const QColor &ink)
+void paint(QPainter &painter, const QRectF &text, const QRectF &bounds, const QColor &ink, bool isWhole)
 {
     constexpr QMarginsF padding(3, 0, 3, 0);
-    constexpr int alpha = 150;
+    const int alpha = isWhole ? 255 : 150;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -5,7 +5,8 @@
 class QPainter;
 class QRectF;
 
-/// The rounded, translucent ground that keeps a text readable on a photo, as the printed page has it.
+/// The rounded ground that keeps a text readable on a photo, or on what it runs onto, as the printed page has
+/// it.
 namespace tovalin::plate {
 
 inline constexpr int radius = 4;
@@ -13,7 +14,9 @@ inline constexpr int radius = 4;
 /// Dark for a light ink, and light for a dark one.
 QColor colorBehind(const QColor &ink, int alpha);
 
-/// Paints the plate of a text that takes up `text`, as far as it lies within `bounds`.
-void paint(QPainter &painter, const QRectF &text, const QRectF &bounds, const QColor &ink);
+/// Paints the plate of a text that takes up `text`, as far as it lies within `bounds`. A whole one hides what
+/// lies behind it, as under a title that runs onto the message panel.
+void paint(QPainter &painter, const QRectF &text, const QRectF &bounds, const QColor &ink,
+           bool isWhole = false);
 
 } // namespace tovalin::plate

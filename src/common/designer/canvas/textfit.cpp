@@ -81,17 +81,20 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
 }
 
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
-                     bool plated)
+                     bool plated, int reach)
 {
     constexpr double unitsPerPixel = layoutUnitsPerPoint;
-    const LayoutObject object{.fontface = style.family(), .fontsize = pixelSize, .fontstyle = style.style};
+    const LayoutObject object{.fontface = style.family(),
+                              .fontsize = pixelSize,
+                              .fontstyle = style.style,
+                              .reach = reach * unitsPerPixel};
     QRectF box({}, QSizeF(area) * unitsPerPixel);
-    if (plated)
+    if (plated && reach == 0)
         box -= FittedText::platePadding(object, box);
     const FittedText printed(text, object, box);
     const QStringList lines = printed.lines();
 
-    const QSize room = (QSizeF(area) * scale).toSize();
+    const QSize room = (QSizeF(area.grownBy({0, 0, 0, reach})) * scale).toSize();
     const double shownSize = printed.size() / unitsPerPixel * scale;
     // On screen the letters are regular and of whole pixels. The lines get as much narrower as they do, and
     // no wider for a size that is rounded up.
@@ -113,7 +116,10 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64); // no ligatures, as in print
     font.setPixelSize(std::max(smallestPixelSize, qRound(shownSize)));
     font = shrunkUntil(font, fits);
-    return {font, needed(font).boundedTo(room), inkBeyond(printed, font.pixelSize() / printed.size())};
+    std::optional<double> foot;
+    if (printed.runsBelowBox())
+        foot = printed.plate(FittedText::platePadding(object, box)).bottom() / unitsPerPixel;
+    return {font, needed(font).boundedTo(room), foot, inkBeyond(printed, font.pixelSize() / printed.size())};
 }
 
 } // namespace tovalin

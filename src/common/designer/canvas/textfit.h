@@ -4,6 +4,8 @@
 #include <QMargins>
 #include <QRect>
 
+#include <optional>
+
 namespace tovalin {
 
 struct TextStyle;
@@ -12,6 +14,9 @@ struct TextStyle;
 struct TextFit {
     QFont font;
     QSize size; ///< the width at which its lines wrap, and the height that they take
+    /// For a text that runs below its area: how far below the area's top the plate of its printed lines
+    /// reaches, in pixels.
+    std::optional<double> printedFoot;
     /// How far the letters reach past the lines, as accents above a capital do, in whole pixels.
     QMargins inkBeyond;
 };
@@ -31,9 +36,10 @@ struct TextPlace {
 TextFit fitLine(const QString &text, QFont font, QSize area);
 
 /// Wraps and shrinks a text as the printed page does with a box of the area's shape, so that its lines break
-/// at the same words. `pixelSize` is what the style's size amounts to in that area. The fit is for the area
-/// shown `scale` times as large, in pixels of the screen.
+/// at the same words. `pixelSize` is what the style's size amounts to in that area. A text that is too tall
+/// for the area may take `reach` more pixels below it. The fit is for the area shown `scale` times as large,
+/// in pixels of the screen, but for `printedFoot`, which is in pixels of the area.
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
-                     bool plated);
+                     bool plated, int reach = 0);
 
 } // namespace tovalin

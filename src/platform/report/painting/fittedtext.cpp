@@ -52,12 +52,14 @@ QStringList paragraphsOf(QString text)
 }
 
 /// Along one direction: how far lines that are set against an end of their room move off it, so that the
-/// letters that reach past that end come in. Shrinking would never bring those in.
-double inward(double linesFrom, double linesTo, double inkFrom, double inkTo, double roomFrom, double roomTo)
+/// letters that reach past that end come in. Shrinking would never bring those in. Lines that `mayLeaveFrom`
+/// their place move off the first end wherever they are set.
+double inward(double linesFrom, double linesTo, double inkFrom, double inkTo, double roomFrom, double roomTo,
+              bool mayLeaveFrom = false)
 {
     constexpr double tolerance = layoutUnitsPerPoint / 100;
     double shift = 0;
-    if (inkFrom < roomFrom && linesFrom <= roomFrom + tolerance)
+    if (inkFrom < roomFrom && (mayLeaveFrom || linesFrom <= roomFrom + tolerance))
         shift += roomFrom - inkFrom;
     if (inkTo > roomTo && linesTo >= roomTo - tolerance)
         shift -= inkTo - roomTo;
@@ -164,7 +166,9 @@ bool FittedText::breakLines(double size)
         return true;
     const QRectF lines = placed(naturalLines());
     m_shift = {inward(lines.left(), lines.right(), ink.left(), ink.right(), m_room.left(), m_room.right()),
-               inward(lines.top(), lines.bottom(), ink.top(), ink.bottom(), m_room.top(), m_room.bottom())};
+               // Where the room reaches below the box, letters above the box move the lines down into it.
+               inward(lines.top(), lines.bottom(), ink.top(), ink.bottom(), m_room.top(), m_room.bottom(),
+                      m_room.bottom() > m_box.bottom())};
     return m_room.contains(inkBounds());
 }
 
@@ -212,7 +216,13 @@ bool FittedText::runsBelowBox() const
 {
     // Less than a hundredth of a point is rounding.
     constexpr double tolerance = layoutUnitsPerPoint / 100;
-    return bounds().bottom() > m_box.bottom() + tolerance;
+    return std::max(bounds().bottom(), inkBounds().bottom()) > m_box.bottom() + tolerance;
+}
+
+QRectF FittedText::plate(const QMarginsF &padding) const
+{
+    const QRectF ink = inkBounds();
+    return (ink.isEmpty() ? bounds() : bounds() | ink) + padding;
 }
 
 int FittedText::pixelsKeptClear(double clearance, double foot)

@@ -44,12 +44,16 @@ public:
     /// and its reach, just as the lines do.
     QRectF inkBounds() const;
 
-    /// Whether the text takes some of the reach below its box.
+    /// Whether the text's lines or its ink take some of the reach below its box.
     bool runsBelowBox() const;
 
+    /// Where a plate lies that keeps the text readable on what is behind it: around its lines and all of its
+    /// ink, by `padding`.
+    QRectF plate(const QMarginsF &padding) const;
+
     /// The whole pixels of the screen that a text gives up at its top to keep `clearance` pixels below an
-    /// earlier text whose lines reach `foot` pixels below the top of its own box. The screen and the printed
-    /// page both round so, and give up the same room.
+    /// earlier text whose plate reaches `foot` pixels below the top of its own box. The screen and the
+    /// printed page both round so, and give up the same room.
     static int pixelsKeptClear(double clearance, double foot);
 
     void paint(QPainter &painter) const;

@@ -44,12 +44,17 @@ QPen penOf(const LayoutObject &object)
     return {object.pen, object.pensize * layoutUnitsPerPenSize, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
 }
 
-QColor plateUnder(const QColor &pen)
+/// Translucent, so that a photo shows through; or whole, where the text runs onto what it must hide, as a
+/// title does onto the outline of the panel below it.
+QColor plateUnder(const QColor &pen, bool isWhole)
 {
     constexpr int middleGray = 128;
     constexpr QColor dark(0, 0, 0, 140);
     constexpr QColor light(255, 255, 255, 200);
-    return qGray(pen.rgb()) >= middleGray ? dark : light;
+    QColor plate = qGray(pen.rgb()) >= middleGray ? dark : light;
+    if (isWhole)
+        plate.setAlpha(255);
+    return plate;
 }
 
 /// Paints the objects of one page, in the coordinates of its design.
@@ -122,16 +127,17 @@ private:
         if (fitted.isBlank())
             return;
         // A plate in the reach leaves the text where it would be without one, as the screen shows it.
-        if (plated || (fitted.runsBelowBox() && isTrue(object.reachplate))) {
-            const QMarginsF padding = FittedText::platePadding(object, box);
+        const bool isReachPlated = fitted.runsBelowBox() && isTrue(object.reachplate);
+        const QMarginsF padding = FittedText::platePadding(object, box);
+        if (plated || isReachPlated) {
             m_painter.setPen(Qt::NoPen);
-            m_painter.setBrush(plateUnder(object.pen));
-            m_painter.drawRoundedRect(fitted.bounds() + padding, padding.left() / 2, padding.left() / 2);
+            m_painter.setBrush(plateUnder(object.pen, isReachPlated));
+            m_painter.drawRoundedRect(fitted.plate(padding), padding.left() / 2, padding.left() / 2);
         }
         m_painter.setPen(object.pen);
         fitted.paint(m_painter);
         if (object.pixel > 0 && fitted.runsBelowBox())
-            m_runPixels = (fitted.bounds().bottom() - box.top()) / object.pixel;
+            m_runPixels = (fitted.plate(padding).bottom() - box.top()) / object.pixel;
     }
 
     void paintLine(const LayoutObject &object, const QRectF &box)
