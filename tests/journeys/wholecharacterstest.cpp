@@ -214,6 +214,12 @@ TEST_P(ALimitedBox, TakesWholeCharactersAsTheyAreTypedPastedComposedOrDropped)
     GetParam().visit(*installation, [&](QWidget &window) {
         type(window, GetParam().box, typed.join(""));
         EXPECT_EQ(textOf(window, GetParam().box), kept(typed, length)) << "typed";
+        // Key by key, up to where the field's bytes end within a character.
+        for (const QString &character : {family, thumb}) {
+            type(window, GetParam().box, repeated(character, length).join(""));
+            EXPECT_EQ(textOf(window, GetParam().box), kept(repeated(character, length), length))
+                << "typed " << character.toStdString();
+        }
         paste(window, pasted.join(""));
         EXPECT_EQ(textOf(window, GetParam().box), kept(pasted, length)) << "pasted";
         compose(window, composed.join(""));

@@ -131,6 +131,13 @@ void LimitedTyping::watch(QLineEdit &box)
         }
         box.insert(text);
     };
+    m_erases = [&box](qsizetype count) {
+        if (box.isReadOnly())
+            return;
+        const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+        box.setSelection(start - int(count), int(count));
+        box.del();
+    };
     box.setValidator(new LimitValidator(*this));
     box.installEventFilter(this);
 }
@@ -147,6 +154,15 @@ void LimitedTyping::watch(Edit &box)
         step.beginEditBlock();
         box.insertPlainText(text);
         step.endEditBlock();
+    };
+    m_erases = [&box](qsizetype count) {
+        if (box.isReadOnly())
+            return;
+        QTextCursor erased = box.textCursor();
+        const int start = erased.selectionStart();
+        erased.setPosition(start - int(count));
+        erased.setPosition(start, QTextCursor::KeepAnchor);
+        erased.removeSelectedText();
     };
     box.installEventFilter(this);
 }
@@ -191,7 +207,7 @@ bool LimitedTyping::eventFilter(QObject *watched, QEvent *event)
             insert(typed); // as printing leaves them out
             return true;
         }
-        return fitting(typed) != typed;
+        return typesLeavingOut(typed);
     }
     if (event->type() == QEvent::InputMethod) {
         auto *composed = static_cast<QInputMethodEvent *>(event);
@@ -199,6 +215,32 @@ bool LimitedTyping::eventFilter(QObject *watched, QEvent *event)
                                   composed->replacementLength());
     }
     return QObject::eventFilter(watched, event);
+}
+
+/// A key puts one code point into the box, and a character of several, such as an emoji with its skin tone or
+/// a family of joined emoji, takes several keys. When one of them does not fit, the character is left out
+/// whole: what of it the box took already, and the keys that go on with it.
+bool LimitedTyping::typesLeavingOut(const QString &typed)
+{
+    const std::pair<QString, QString> around = m_around();
+    if (!m_leftOut.isEmpty() && around == m_leftOutAround && characterCount(m_leftOut + typed) == 1) {
+        m_leftOut += typed;
+        return true;
+    }
+    m_leftOut.clear();
+    if (fitting(typed) == typed)
+        return false;
+
+    // Where the character that the key goes on with starts in the text before the cursor.
+    const QString &before = around.first;
+    const QList<qsizetype> ends = characterEnds(before + typed);
+    const auto next = std::ranges::upper_bound(ends, before.size());
+    const qsizetype start = next == ends.begin() ? 0 : *std::prev(next);
+    if (start < before.size())
+        m_erases(before.size() - start);
+    m_leftOut = before.mid(start) + typed;
+    m_leftOutAround = m_around();
+    return true;
 }
 
 /// A box of a QTextDocument hands what is pasted to insert() itself; a line box pastes the clipboard whole.

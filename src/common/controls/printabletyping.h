@@ -61,6 +61,7 @@ protected:
 
 private:
     bool pastesLeavingOut(const QKeyEvent &key);
+    bool typesLeavingOut(const QString &typed);
     /// As much of the text as the box has room for in place of its selection.
     QString fitting(const QString &text) const;
 
@@ -68,6 +69,12 @@ private:
     QString m_accepted; ///< by a line box's validator, as the change that it sees begins there
     std::function<std::pair<QString, QString>()> m_around; ///< the box's text before and after the selection
     std::function<void(const QString &)> m_inserts;
+    std::function<void(qsizetype)> m_erases; ///< that many units of the text before the selection
+
+    /// The character whose keys the box is leaving out, as far as they came, and the box's text around the
+    /// cursor then: the next key that goes on with it is left out too.
+    QString m_leftOut;
+    std::pair<QString, QString> m_leftOutAround;
 };
 
 /// Keeps out of a text box the characters that its text's print leaves out in the print's face and style,
