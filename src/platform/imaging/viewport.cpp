@@ -142,11 +142,17 @@ QRect Viewport::visiblePart() const
 QSize Viewport::wholePixels(QSizeF seen) const
 {
     const auto within = [](double length, int most) { return std::clamp(qRound(length), 1, most); };
+    // Cut down to whole pixels, never up.
+    const auto down = [](double length, int most) {
+        return std::clamp(int(std::floor(length + 1e-6)), 1, most);
+    };
     const QSizeF window = QSizeF(m_window) / scale();
     // The picture is drawn in whole pixels of the screen.
     const double slack = std::max(1.0, 1 / scale());
+    // Where it falls short of the window, the window's sides in its pixels: the copy, fitted again, is drawn
+    // no smaller than the picture is now, and so no further short of the window.
     if (window.width() - seen.width() >= slack || window.height() - seen.height() >= slack)
-        return {within(seen.width(), m_picture.width()), within(seen.height(), m_picture.height())};
+        return {down(window.width(), m_picture.width()), down(window.height(), m_picture.height())};
 
     const bool isWide = m_window.width() >= m_window.height();
     const auto shorter = [isWide](auto size) { return isWide ? size.height() : size.width(); };
@@ -154,8 +160,12 @@ QSize Viewport::wholePixels(QSizeF seen) const
     const double ratio = double(longer(m_window)) / shorter(m_window);
     int across = within(shorter(window), shorter(m_picture));
     int along = within(across * ratio, longer(m_picture));
-    if (along == longer(m_picture)) // which may be too short for the shape: then it decides
+    if (along == longer(m_picture)) { // which may be too short for the shape: then it decides
         across = within(along / ratio, shorter(m_picture));
+        // Unless the other side, so rounded, leaves a pixel or more of the window bare along this one.
+        if (across * ratio - along >= 1)
+            across = down(along / ratio, shorter(m_picture));
+    }
     return isWide ? QSize(along, across) : QSize(across, along);
 }
 

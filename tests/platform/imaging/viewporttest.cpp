@@ -44,6 +44,28 @@ TEST(Viewport, APictureCutOutOfTheWindowInWholePixelsFitsAcrossItAgain)
     EXPECT_FALSE(Viewport({396, 298}, {397, 298}).covers({0, 0})) << "a pixel short";
 }
 
+TEST(Viewport, APictureCutOutWhileItFallsShortWithinTheAllowanceStaysWithinItWhenFittedAgain)
+{
+    const QSize allowance(3, 3);
+    for (int width = 300; width <= 480; ++width) {
+        for (const int height : {200, 213, 280, 284, 298}) {
+            const QSize window(width, height);
+            for (const QSize picture :
+                 {QSize(60, 40), QSize(300, 200), QSize(1680, 1050), QSize(2560, 1600)}) {
+                for (const double step : {2.0, 20.0}) {
+                    Viewport framing(picture, window);
+                    while (!framing.covers(allowance))
+                        framing.zoomBy(step);
+                    const QSize cut = framing.visiblePart().size();
+                    ASSERT_TRUE(Viewport(cut, window).covers(allowance))
+                        << picture.width() << " wide in " << width << "x" << height << " by " << step
+                        << ": cut " << cut.width() << "x" << cut.height();
+                }
+            }
+        }
+    }
+}
+
 TEST(Viewport, ZoomsFromTheFitAboutTheMiddleAndScrollsWithinThePicture)
 {
     Viewport viewport({4000, 3000}, {400, 300});
