@@ -51,10 +51,11 @@ protected:
     QRect printedArea() { return control<PageCanvas>(designer(), "canvas").printedArea(); }
     QColor ground() { return colorAt("canvas", printedArea().topLeft() + QPoint(3, 3)); }
 
-    /// How many rows the topmost line of black letters in `area` takes.
+    /// How many rows the topmost line of black letters in `area` takes: those that the letters cover at least
+    /// half, as smooth letters of a size between whole pixels cover their top and bottom rows.
     static int inkHeight(const QImage &image, const QRect &area)
     {
-        constexpr int darkest = 90;
+        constexpr int darkest = 128;
         const auto hasInk = [&](int y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor color = image.pixelColor(x, y);

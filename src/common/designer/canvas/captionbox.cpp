@@ -203,12 +203,21 @@ void CaptionBox::fitText()
     const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}));
     if (fit.font != font())
         setFont(fit.font);
+    // Until it is typed in, a text whose lines break as printed shows the printed lines in place of its own.
+    m_printedLines = m_typing ? nullptr : fit.printed;
+    m_printedScale = fit.pixelsPerUnit;
+    m_printedOrigin = QPoint(view.left(), view.top()) + QPoint(textMargin, textMargin);
+    const QColor ownInk = m_printedLines ? QColor(Qt::transparent) : inkColor();
+    if (palette().color(QPalette::Text) != ownInk) {
+        QPalette colors = palette();
+        colors.setColor(QPalette::Text, ownInk);
+        setPalette(colors);
+    }
 
     // A QTextEdit fills its view from the top, so a text is wrapped and centred by narrowing the view to it.
     const int spareWidth = std::max(0, area.width() - fit.size.width());
     const QMargins beside(spareWidth / 2, 0, spareWidth - spareWidth / 2, 0);
-    const Qt::Alignment vertical =
-        m_printedVertical ? m_printedVertical : m_profile.alignment & Qt::AlignVertical_Mask;
+    const Qt::Alignment vertical = lineAlignment() & Qt::AlignVertical_Mask;
     const int spareHeight = std::max(0, area.height() - fit.size.height());
     const int above = vertical & Qt::AlignBottom    ? spareHeight
                       : vertical & Qt::AlignVCenter ? spareHeight / 2
@@ -224,7 +233,16 @@ void CaptionBox::fitText()
     const QMargins margins = view + beside + QMargins(0, above + down, 0, below - overflow - down);
     // The view clips, so it takes in the letters that reach past the lines, as far as the box allows, and the
     // text stays where it is.
-    const QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();
+    QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();
+    if (m_printedLines) {
+        const QRectF lines = QRectF(rect() - (margins + textMargin));
+        const QRectF ink(m_printedOrigin + m_printedLines->inkBounds().topLeft() * m_printedScale,
+                         m_printedLines->inkBounds().size() * m_printedScale);
+        const QMargins printedBeyond(qCeil(lines.left() - ink.left()), qCeil(lines.top() - ink.top()),
+                                     qCeil(ink.right() - lines.right()),
+                                     qCeil(ink.bottom() - lines.bottom()));
+        beyond = beyond | ((printedBeyond - textMargin) | QMargins());
+    }
     const QMargins inkRoom(std::min(beyond.left(), margins.left()), std::min(beyond.top(), margins.top()),
                            std::min(beyond.right(), margins.right()),
                            std::min(beyond.bottom(), margins.bottom()));
@@ -249,12 +267,21 @@ void CaptionBox::setFrameMargins(const QMargins &margins)
     root->setFrameFormat(format);
 }
 
+Qt::Alignment CaptionBox::lineAlignment() const
+{
+    // A box fills its view from the top, unless it is told otherwise.
+    const Qt::Alignment vertical =
+        m_printedVertical ? m_printedVertical : m_profile.alignment & Qt::AlignVertical_Mask;
+    return (m_profile.alignment & Qt::AlignHorizontal_Mask) | (vertical ? vertical : Qt::AlignTop);
+}
+
 TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
 {
     const double pixelSize =
         m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
     if (m_profile.multiLine)
-        return fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0, m_reach);
+        return fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0,
+                            lineAlignment(), m_reach);
 
     QFont font = withFallbacks(QFont(m_style.family()));
     font.setBold(m_profile.bold);
@@ -283,6 +310,11 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
         if (m_profile.alignment & Qt::AlignHCenter)
             text.moveLeft(box.center().x() - text.width() / 2);
+        if (m_printedLines) {
+            const QRectF lines = m_printedLines->bounds();
+            text = QRectF(m_printedOrigin - viewport()->pos() + lines.topLeft() * m_printedScale,
+                          lines.size() * m_printedScale);
+        }
         plate::paint(painter, text, box, m_style.color, isOnReach);
     }
 
@@ -291,6 +323,13 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(m_style.color, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box, plate::radius, plate::radius);
+    }
+    if (m_printedLines) {
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(m_printedOrigin - viewport()->pos());
+        painter.scale(m_printedScale, m_printedScale);
+        painter.setPen(inkColor());
+        m_printedLines->paint(painter);
     }
     painter.end();
     QTextEdit::paintEvent(event);

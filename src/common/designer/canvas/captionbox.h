@@ -5,8 +5,11 @@
 
 #include <QTextEdit>
 
+#include <memory>
+
 namespace tovalin {
 
+class FittedText;
 class PrintableTyping;
 struct TextFit;
 struct TextPlace;
@@ -98,6 +101,8 @@ private:
     void setFrameMargins(const QMargins &margins);
     /// Into `area` on screen, which shows `laidOut` of the layout's area.
     TextFit fitInto(QSize area, QSize laidOut) const;
+    /// Where the lines stand in the text area: as the print sets them, or as the profile has them.
+    Qt::Alignment lineAlignment() const;
     QColor inkColor() const;
 
     CaptionProfile m_profile;
@@ -116,6 +121,11 @@ private:
     std::optional<double> m_printedFoot;
     bool m_isReachPlated = false;
     bool m_runsIntoReach = false;
+    /// Of a text whose lines break as printed: those lines, shown from the text area's top left corner in
+    /// the box at a scale of the printed setting.
+    std::shared_ptr<const FittedText> m_printedLines;
+    double m_printedScale = 0;
+    QPoint m_printedOrigin;
     bool m_typing = false;
 };
 

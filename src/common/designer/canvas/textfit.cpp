@@ -81,17 +81,19 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
 }
 
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
-                     bool plated, int reach)
+                     bool plated, Qt::Alignment alignment, int reach)
 {
     constexpr double unitsPerPixel = layoutUnitsPerPoint;
     const LayoutObject object{.fontface = style.family(),
                               .fontsize = pixelSize,
                               .fontstyle = style.style,
-                              .reach = reach * unitsPerPixel};
+                              .reach = reach * unitsPerPixel,
+                              .alignment = alignment};
     QRectF box({}, QSizeF(area) * unitsPerPixel);
     if (plated && reach == 0)
         box -= FittedText::platePadding(object, box);
-    const FittedText printed(text, object, box);
+    const auto setting = std::make_shared<const FittedText>(text, object, box);
+    const FittedText &printed = *setting;
     const QStringList lines = printed.lines();
 
     const QSize room = (QSizeF(area.grownBy({0, 0, 0, reach})) * scale).toSize();
@@ -119,7 +121,9 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     std::optional<double> foot;
     if (printed.runsBelowBox())
         foot = printed.plate(FittedText::platePadding(object, box)).bottom() / unitsPerPixel;
-    return {font, needed(font).boundedTo(room), foot, inkBeyond(printed, font.pixelSize() / printed.size())};
+    return {font,    needed(font).boundedTo(room),
+            foot,    inkBeyond(printed, font.pixelSize() / printed.size()),
+            setting, scale / unitsPerPixel};
 }
 
 } // namespace tovalin

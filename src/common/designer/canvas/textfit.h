@@ -4,10 +4,12 @@
 #include <QMargins>
 #include <QRect>
 
+#include <memory>
 #include <optional>
 
 namespace tovalin {
 
+class FittedText;
 struct TextStyle;
 
 /// How a text is set so that all of it is in view.
@@ -19,6 +21,11 @@ struct TextFit {
     std::optional<double> printedFoot;
     /// How far the letters reach past the lines, as accents above a capital do, in whole pixels.
     QMargins inkBeyond;
+    /// A text whose lines break as printed: those lines as the print sets them, in the layout's area from
+    /// its top left corner, and how many pixels of the screen a unit of them takes. Letters of whole pixels
+    /// only come near their size, so these are what shows the text at its printed size.
+    std::shared_ptr<const FittedText> printed;
+    double pixelsPerUnit = 0;
 };
 
 /// Where a text stands on screen, and how large: the print sets its lines in the layout's text area, and
@@ -36,10 +43,11 @@ struct TextPlace {
 TextFit fitLine(const QString &text, QFont font, QSize area);
 
 /// Wraps and shrinks a text as the printed page does with a box of the area's shape, so that its lines break
-/// at the same words. `pixelSize` is what the style's size amounts to in that area. A text that is too tall
-/// for the area may take `reach` more pixels below it. The fit is for the area shown `scale` times as large,
-/// in pixels of the screen, but for `printedFoot`, which is in pixels of the area.
+/// at the same words, and sets them in that box with `alignment`. `pixelSize` is what the style's size
+/// amounts to in that area. A text that is too tall for the area may take `reach` more pixels below it. The
+/// fit is for the area shown `scale` times as large, in pixels of the screen, but for `printedFoot`, which is
+/// in pixels of the area.
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
-                     bool plated, int reach = 0);
+                     bool plated, Qt::Alignment alignment, int reach = 0);
 
 } // namespace tovalin
