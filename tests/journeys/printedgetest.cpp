@@ -374,16 +374,51 @@ QRectF printedInk(const Sheet &sheet, const LayoutObject &object, const QRectF &
 }
 
 /// Where a text box shows the ink of its text, in its parent's coordinates: what it paints nearer to the
-/// text's own colour than to what the box stands on, so not its plate.
+/// text's own colour than to what the letters stand on, so not its plate. Where the box's corners show a
+/// ground nearer to the text's colour than the plate is, that ground is no ink: it is what reaches the box's
+/// edge without crossing the plate.
 QRectF shownInk(QWidget &box, const QColor &color)
 {
     const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const auto off = [&](QRgb pixel) {
+    const auto off = [&](QPoint at) {
+        const QRgb pixel = painted.pixel(at);
         return std::abs(qRed(pixel) - color.red()) + std::abs(qGreen(pixel) - color.green())
                + std::abs(qBlue(pixel) - color.blue());
     };
-    const int ground = off(painted.pixel(0, 0));
-    return QRectF(inkIn(painted, [&](QRgb pixel) { return 2 * off(pixel) < ground; }).translated(box.pos()));
+    const QRect all = painted.rect();
+    int ground = off({0, 0});
+    for (int y = 0; y < all.height(); ++y) {
+        for (int x = 0; x < all.width(); ++x)
+            ground = std::max(ground, off({x, y}));
+    }
+    const auto isNear = [&](QPoint at) { return 2 * off(at) < ground; };
+    std::vector<bool> outside(std::size_t(all.width() * all.height()));
+    const auto flag = [&](QPoint at) { return outside[std::size_t(at.y() * all.width() + at.x())]; };
+    std::vector<QPoint> reached;
+    for (int x = 0; x < all.width(); ++x)
+        reached.insert(reached.end(), {{x, 0}, {x, all.bottom()}});
+    for (int y = 0; y < all.height(); ++y)
+        reached.insert(reached.end(), {{0, y}, {all.right(), y}});
+    // Only a ground that would pass for ink is followed.
+    if (!isNear({0, 0}))
+        reached.clear();
+    while (!reached.empty()) {
+        const QPoint at = reached.back();
+        reached.pop_back();
+        if (!all.contains(at) || flag(at) || !isNear(at))
+            continue;
+        flag(at) = true;
+        reached.insert(reached.end(),
+                       {at + QPoint(1, 0), at - QPoint(1, 0), at + QPoint(0, 1), at - QPoint(0, 1)});
+    }
+    QRect ink;
+    for (int y = 0; y < all.height(); ++y) {
+        for (int x = 0; x < all.width(); ++x) {
+            if (isNear({x, y}) && !flag({x, y}))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return QRectF(ink.translated(box.pos()));
 }
 
 /// Whether a text shows at the size at which it prints, within 3 % or the pixel that each edge of its ink may
