@@ -2,6 +2,7 @@
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
 #include "common/data/lengths.h"
+#include "common/designer/canvas/captionbox.h"
 #include "dates/editdates.h"
 #include "photobook/bookdesigner.h"
 #include "printing/orderfile.h"
@@ -183,6 +184,7 @@ protected:
 
     QWidget &box() { return control(*m_designer, GetParam().box); }
     QTextEdit &edit() { return control<QTextEdit>(*m_designer, GetParam().box); }
+    const QTextDocument &shownText() { return control<CaptionBox>(*m_designer, GetParam().box).shown(); }
     QWidget &designer() { return *m_designer; }
 
     Pdf ordered()
@@ -196,7 +198,7 @@ protected:
     {
         settle();
         EXPECT_EQ(edit().verticalScrollBar()->value(), 0);
-        EXPECT_LE(edit().document()->size().height(), edit().viewport()->height());
+        EXPECT_LE(shownText().size().height(), edit().viewport()->height());
     }
 
     void leave() { clickAt(control(*m_designer, "stage"), {2, 2}); }
@@ -326,7 +328,7 @@ TEST_P(ATextBox, ShowsTheLongestTextWhole)
     settle();
     EXPECT_EQ(edit().toPlainText(), longest);
     expectWhole();
-    EXPECT_LE(edit().document()->idealWidth(), edit().viewport()->width());
+    EXPECT_LE(shownText().idealWidth(), edit().viewport()->width());
 }
 
 using AMultiLineBox = ATextBox;

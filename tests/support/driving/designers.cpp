@@ -1,5 +1,6 @@
 #include "support/driving/designers.h"
 
+#include "common/designer/canvas/captionbox.h"
 #include "common/designer/canvas/pictureslot.h"
 #include "common/designer/pages/choicelist.h"
 
@@ -53,7 +54,9 @@ QString highlighted(const QWidget &designer, const QString &list)
 QStringList linesOf(const QWidget &canvas, const QString &box)
 {
     QStringList lines;
-    const QTextDocument *document = control<QTextEdit>(canvas, box).document();
+    const auto &edit = control<QTextEdit>(canvas, box);
+    const auto *caption = qobject_cast<const CaptionBox *>(&edit);
+    const QTextDocument *document = caption ? &caption->shown() : edit.document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
             const QTextLine line = block.layout()->lineAt(i);

@@ -35,7 +35,7 @@ void chooseTheme(QWidget &designer, const QString &name);
 /// The highlighted entry of "layoutList" or "themeList"; empty if there is none.
 QString highlighted(const QWidget &designer, const QString &list);
 
-/// The lines of a caption box as it breaks them. Without their blanks, which a PDF file does not hold.
+/// The lines of a caption box as it shows them. Without their blanks, which a PDF file does not hold.
 QStringList linesOf(const QWidget &canvas, const QString &box);
 
 /// `number` counts from 1.

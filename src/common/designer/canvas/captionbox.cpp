@@ -8,10 +8,13 @@
 #include "common/designer/canvas/textfit.h"
 #include "platform/desktop/look.h"
 #include "platform/imaging/faces.h"
+#include "platform/report/painting/fittedtext.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextFrame>
 #include <QtMath>
 
@@ -39,6 +42,7 @@ CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
     : QTextEdit(parent)
     , m_profile(std::move(profile))
     , m_printable(new PrintableTyping(*this, m_style, PrintableTyping::Face::OfBox))
+    , m_printedLines(new QTextDocument(this))
 {
     setObjectName(m_profile.objectName);
     setAccessibleName(m_profile.placeholder);
@@ -50,6 +54,7 @@ CaptionBox::CaptionBox(CaptionProfile profile, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(textMargin);
+    m_printedLines->setUndoRedoEnabled(false);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_Hover);
     connect(this, &QTextEdit::textChanged, this, &CaptionBox::fitText);
@@ -60,6 +65,7 @@ void CaptionBox::setTextArea(const TextPlace &place)
     m_laidOut = place.laidOut;
     m_scale = place.scale;
     m_printedVertical = place.vertical;
+    m_printed = place.printed;
     const QRect &area = place.area;
     const QRect box = geometry();
     m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
@@ -93,6 +99,11 @@ void CaptionBox::reload(const QString &stored)
     m_stored = stored;
 }
 
+const QTextDocument &CaptionBox::shown() const
+{
+    return m_printedLines->isEmpty() ? *document() : *m_printedLines;
+}
+
 QString CaptionBox::text() const
 {
     // A stored text keeps the characters that the box leaves out, unless it is edited.
@@ -122,6 +133,7 @@ void CaptionBox::focusInEvent(QFocusEvent *event)
     if (toPlainText() == m_profile.placeholder)
         clear();
     restyle();
+    ensureCursorVisible();
 }
 
 void CaptionBox::focusOutEvent(QFocusEvent *event)
@@ -131,6 +143,7 @@ void CaptionBox::focusOutEvent(QFocusEvent *event)
         return;
     const QString kept = text();
     m_typing = false;
+    horizontalScrollBar()->setValue(0);
     if (kept != toPlainText())
         display(kept);
     restyle();
@@ -178,10 +191,14 @@ void CaptionBox::fitText()
 {
     if (m_laidOut.isEmpty())
         return; // it has no place on a page yet
+    // Once it is left, a text of one line shows on the lines on which the order prints it.
+    QStringList printed = m_typing || m_profile.multiLine ? QStringList() : printedLines();
+    if (printed.size() == 1)
+        printed.clear(); // a single line shows in the box's own document
     // The document keeps a margin of its own, inside the view.
     const QMargins view = (m_margins - textMargin) | QMargins();
     const QSize area = size().shrunkBy(view + textMargin);
-    const TextFit fit = fitInto(area, m_laidOut);
+    const TextFit fit = fitInto(area, m_laidOut, printed);
     if (fit.font != font())
         setFont(fit.font);
 
@@ -204,6 +221,33 @@ void CaptionBox::fitText()
                            std::min(beyond.bottom(), margins.bottom()));
     setViewportMargins(margins - inkRoom);
     setFrameMargins(inkRoom + textMargin);
+    showPrintedLines(printed, fit.font);
+}
+
+QStringList CaptionBox::printedLines() const
+{
+    if (!m_printed)
+        return {};
+    // The theme restyles the printed text as it does the box.
+    LayoutObject style = m_printed->object;
+    style.fontface = m_style.face.trimmed();
+    style.fontsize = m_style.size;
+    style.fontstyle = m_style.style;
+    return FittedText(text(), style, FittedText::textBox(style, m_printed->box, m_printed->plated)).lines();
+}
+
+void CaptionBox::showPrintedLines(const QStringList &lines, const QFont &font)
+{
+    viewport()->update();
+    if (lines.isEmpty()) {
+        m_printedLines->clear();
+        return;
+    }
+    m_printedLines->setDefaultFont(font);
+    m_printedLines->setDefaultTextOption(document()->defaultTextOption());
+    m_printedLines->setPlainText(lines.join(u'\n'));
+    m_printedLines->rootFrame()->setFrameFormat(document()->rootFrame()->frameFormat());
+    m_printedLines->setTextWidth(viewport()->width());
 }
 
 void CaptionBox::setFrameMargins(const QMargins &margins)
@@ -221,7 +265,7 @@ void CaptionBox::setFrameMargins(const QMargins &margins)
     root->setFrameFormat(format);
 }
 
-TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
+TextFit CaptionBox::fitInto(QSize area, QSize laidOut, const QStringList &printed) const
 {
     const double pixelSize =
         m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
@@ -231,7 +275,16 @@ TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
     QFont font = withFallbacks(QFont(m_style.family()));
     font.setBold(m_profile.bold);
     font.setPixelSize(std::max(1, qRound(pixelSize * m_scale)));
-    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin}));
+    // Lines below one another stay whole inside the area; a single line may reach into the margin below it.
+    if (!printed.isEmpty())
+        return fitLines(printed, font, area);
+    const QSize room = area.grownBy({0, 0, 0, textMargin});
+    if (!m_typing)
+        return fitLines({toPlainText()}, font, room);
+    // What is typed stands at the size at which a short text shows, and the box scrolls along it.
+    TextFit typed = fitLines({toPlainText()}, font, {QWIDGETSIZE_MAX, room.height()});
+    typed.size.setWidth(area.width());
+    return typed;
 }
 
 void CaptionBox::showEvent(QShowEvent *event)
@@ -245,13 +298,14 @@ void CaptionBox::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(viewport()->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QTextDocument &shownText = shown();
 
     if (m_typing) {
         painter.setPen(look::highlight);
         painter.setBrush(plate::colorBehind(inkColor(), typingPlateAlpha));
         painter.drawRoundedRect(box, plate::radius, plate::radius);
-    } else if (!document()->isEmpty() && document()->size().height() > m_platedBelow) {
-        QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
+    } else if (!shownText.isEmpty() && shownText.size().height() > m_platedBelow) {
+        QRectF text(box.topLeft(), QSizeF(shownText.idealWidth(), shownText.size().height()));
         if (m_profile.alignment & Qt::AlignHCenter)
             text.moveLeft(box.center().x() - text.width() / 2);
         plate::paint(painter, text, box, m_style.color);
@@ -263,8 +317,14 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box, plate::radius, plate::radius);
     }
-    painter.end();
-    QTextEdit::paintEvent(event);
+    if (&shownText == document()) {
+        painter.end();
+        QTextEdit::paintEvent(event);
+        return;
+    }
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, inkColor());
+    shownText.documentLayout()->draw(&painter, context);
 }
 
 } // namespace tovalin

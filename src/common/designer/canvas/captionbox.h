@@ -2,8 +2,11 @@
 
 #include "common/data/rows/textstyle.h"
 #include "common/layouts/pagelayout.h"
+#include "platform/report/painting/pictureframe.h"
 
 #include <QTextEdit>
+
+#include <optional>
 
 namespace tovalin {
 
@@ -31,7 +34,9 @@ struct CaptionProfile {
 /// The one-line caption of a calendar page.
 CaptionProfile calendarCaption();
 
-/// A text that is typed straight onto the page, in the theme's colour, and stays readable meanwhile.
+/// A text that is typed straight onto the page, in the theme's colour, and stays readable meanwhile. A text
+/// of one line is typed at the box's own size, and scrolls; once the box is left, it shows on the lines on
+/// which the order prints it.
 class CaptionBox : public QTextEdit
 {
     Q_OBJECT
@@ -61,6 +66,10 @@ public:
     QString text() const;
     bool hasUnstoredText() const { return text() != m_stored; }
 
+    /// What the box shows: its own document, or, while a text of one line is not being typed and the order
+    /// prints it on several, those lines.
+    const QTextDocument &shown() const;
+
 Q_SIGNALS:
     /// Before anything is cleared for typing. A receiver that takes the focus away keeps the box as it was.
     void entered();
@@ -81,8 +90,12 @@ private:
     /// The room between the view's sides and the text: the document's margin, and more for letters that reach
     /// past the lines.
     void setFrameMargins(const QMargins &margins);
-    /// Into `area` on screen, which shows `laidOut` of the layout's area.
-    TextFit fitInto(QSize area, QSize laidOut) const;
+    /// Into `area` on screen, which shows `laidOut` of the layout's area; on the `printed` lines, if any.
+    TextFit fitInto(QSize area, QSize laidOut, const QStringList &printed) const;
+    /// The lines on which the order prints the text, in the theme's style.
+    QStringList printedLines() const;
+    /// Shows the text on these lines, set as the box's own document is, or on its own if there are none.
+    void showPrintedLines(const QStringList &lines, const QFont &font);
     QColor inkColor() const;
 
     CaptionProfile m_profile;
@@ -91,6 +104,9 @@ private:
     PrintableTyping *m_printable;
     QMargins m_margins;
     QSize m_laidOut;
+    std::optional<PrintedText> m_printed;
+    /// Of a text of one line that the order prints on several, while it is not being typed; else empty.
+    QTextDocument *m_printedLines;
     double m_scale = 1;
     Qt::Alignment
         m_printedVertical; ///< where the print sets the lines in the area, if not where the profile does

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/report/painting/pictureframe.h"
+
 #include <QFont>
 #include <QMargins>
 #include <QRect>
+#include <QStringList>
+
+#include <optional>
 
 namespace tovalin {
 
@@ -25,10 +30,12 @@ struct TextPlace {
     double scale = 1;
     /// Where in the area the print sets the lines, if not where the text's profile has them.
     Qt::Alignment vertical = {};
+    /// How the order prints the text, if it does.
+    std::optional<PrintedText> printed;
 };
 
-/// Shrinks a text that never wraps.
-TextFit fitLine(const QString &text, QFont font, QSize area);
+/// Shrinks lines that never wrap, set one below the other, until they fit.
+TextFit fitLines(const QStringList &lines, QFont font, QSize area);
 
 /// Wraps and shrinks a text as the printed page does with a box of the area's shape, so that its lines break
 /// at the same words. `pixelSize` is what the style's size amounts to in that area. The fit is for the area
