@@ -5,6 +5,7 @@
 #include "printing/orderfile.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
+#include "support/images.h"
 #include "support/pdf.h"
 #include "wallcal/walldesigner.h"
 
@@ -46,21 +47,6 @@ const Caption captions[]{
     {"Poster", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, dusk, 2},
 };
 // clang-format on
-
-constexpr int darkest = 128; ///< of the gray of black letters on white
-
-/// Around the black letters.
-QRect inkOf(const QImage &image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < darkest)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
 
 /// Whether letters set at `size` fill the picture of their box: a pixel larger, they would reach past its
 /// sides or nearly past its top and foot.
