@@ -305,12 +305,17 @@ Qt::Alignment printedAlignment(const Sheet &sheet, const QString &expression)
 }
 
 /// Where a text box shows its lines, in its parent's coordinates.
-QRectF linesOf(const QTextEdit &box)
+QRectF linesOf(const CaptionBox &box)
 {
-    const QAbstractTextDocumentLayout &layout = *box.document()->documentLayout();
-    const QRectF first = layout.blockBoundingRect(box.document()->firstBlock());
-    const QRectF last = layout.blockBoundingRect(box.document()->lastBlock());
     const QRectF view = box.viewport()->geometry().translated(box.pos());
+    if (printedLinesShownBy(box)) {
+        const QRectF shown = shownLinesOf(box);
+        return {view.left(), view.top() + shown.top(), view.width(), shown.height()};
+    }
+    const QTextDocument &shown = *box.document();
+    const QAbstractTextDocumentLayout &layout = *shown.documentLayout();
+    const QRectF first = layout.blockBoundingRect(shown.firstBlock());
+    const QRectF last = layout.blockBoundingRect(shown.lastBlock());
     return {view.left(), view.top() + first.top(), view.width(), last.bottom() - first.top()};
 }
 

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextFrame>
 #include <QtMath>
 
@@ -63,6 +64,7 @@ void CaptionBox::setTextArea(const TextPlace &place, int reach, std::optional<in
     m_laidOut = place.laidOut;
     m_scale = place.scale;
     m_printedVertical = place.vertical;
+    m_printed = place.printed;
     const QRect &area = place.area;
     const QRect box = geometry();
     m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
@@ -108,6 +110,12 @@ void CaptionBox::reload(const QString &stored)
     m_stored = stored;
 }
 
+QRectF CaptionBox::shownAt(const QRectF &printed) const
+{
+    return {m_printedOrigin - viewport()->pos() + printed.topLeft() * m_printedScale,
+            printed.size() * m_printedScale};
+}
+
 QString CaptionBox::text() const
 {
     // A stored text keeps the characters that the box leaves out, unless it is edited.
@@ -137,6 +145,7 @@ void CaptionBox::focusInEvent(QFocusEvent *event)
     if (toPlainText() == m_profile.placeholder)
         clear();
     restyle();
+    ensureCursorVisible();
 }
 
 void CaptionBox::focusOutEvent(QFocusEvent *event)
@@ -146,6 +155,7 @@ void CaptionBox::focusOutEvent(QFocusEvent *event)
         return;
     const QString kept = text();
     m_typing = false;
+    horizontalScrollBar()->setValue(0);
     if (kept != toPlainText())
         display(kept);
     restyle();
@@ -192,18 +202,22 @@ void CaptionBox::restyle()
 void CaptionBox::fitText()
 {
     if (m_laidOut.isEmpty())
-        return;   // it has no place on a page yet
-    int kept = 0; // in pixels of the layout's area, as the print keeps them
+        return; // it has no place on a page yet
+    // Once it is left, a text of one line shows on the lines on which the order prints it.
+    QStringList printed = m_typing || m_profile.multiLine ? QStringList() : linesInPrint();
+    if (printed.size() == 1)
+        printed.clear(); // a single line shows as the box's own
+    int kept = 0;        // in pixels of the layout's area, as the print keeps them
     if (m_clearance && m_earlierFoot)
         kept =
             std::clamp(FittedText::pixelsKeptClear(*m_clearance, *m_earlierFoot), 0, m_laidOut.height() - 1);
     // The document keeps a margin of its own, inside the view.
     const QMargins view = (m_margins + QMargins(0, qRound(kept * m_scale), 0, 0) - textMargin) | QMargins();
     const QSize area = size().shrunkBy(view + textMargin);
-    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}));
+    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}), printed);
     if (fit.font != font())
         setFont(fit.font);
-    // Until it is typed in, a text whose lines break as printed shows the printed lines in place of its own.
+    // Until it is typed in, the box shows the printed lines, if any, in place of its own.
     m_printedLines = m_typing ? nullptr : fit.printed;
     m_printedScale = fit.pixelsPerUnit;
     m_printedOrigin = QPoint(view.left(), view.top()) + QPoint(textMargin, textMargin);
@@ -236,8 +250,7 @@ void CaptionBox::fitText()
     QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();
     if (m_printedLines) {
         const QRectF lines = QRectF(rect() - (margins + textMargin));
-        const QRectF ink(m_printedOrigin + m_printedLines->inkBounds().topLeft() * m_printedScale,
-                         m_printedLines->inkBounds().size() * m_printedScale);
+        const QRectF ink = shownAt(m_printedLines->inkBounds()).translated(viewport()->pos());
         const QMargins printedBeyond(qCeil(lines.left() - ink.left()), qCeil(lines.top() - ink.top()),
                                      qCeil(ink.right() - lines.right()),
                                      qCeil(ink.bottom() - lines.bottom()));
@@ -275,7 +288,19 @@ Qt::Alignment CaptionBox::lineAlignment() const
     return (m_profile.alignment & Qt::AlignHorizontal_Mask) | (vertical ? vertical : Qt::AlignTop);
 }
 
-TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
+QStringList CaptionBox::linesInPrint() const
+{
+    if (!m_printed)
+        return {};
+    // The theme restyles the printed text as it does the box.
+    LayoutObject style = m_printed->object;
+    style.fontface = m_style.face.trimmed();
+    style.fontsize = m_style.size;
+    style.fontstyle = m_style.style;
+    return FittedText(text(), style, FittedText::textBox(style, m_printed->box, m_printed->plated)).lines();
+}
+
+TextFit CaptionBox::fitInto(QSize area, QSize laidOut, const QStringList &printed) const
 {
     const double pixelSize =
         m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
@@ -286,7 +311,32 @@ TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
     QFont font = withFallbacks(QFont(m_style.family()));
     font.setBold(m_profile.bold);
     font.setPixelSize(std::max(1, qRound(pixelSize * m_scale)));
-    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin + qRound(m_reach * m_scale)}));
+    // Lines below one another stay whole inside the area; a single line may reach into the margin below it.
+    if (!printed.isEmpty())
+        return fitLines(printed, font, area, lineAlignment());
+    const QSize room = area.grownBy({0, 0, 0, textMargin + qRound(m_reach * m_scale)});
+    if (!m_typing)
+        return fitLines({toPlainText()}, font, room);
+    // What is typed stands at the size at which a short text shows, and the box scrolls along it.
+    TextFit typed = fitLines({toPlainText()}, font, {QWIDGETSIZE_MAX, room.height()});
+    typed.size.setWidth(area.width());
+    return typed;
+}
+
+double CaptionBox::shownHeight() const
+{
+    return m_printedLines ? shownLines().bottom() : document()->size().height();
+}
+
+QRectF CaptionBox::shownLines() const
+{
+    if (m_printedLines)
+        return shownAt(m_printedLines->bounds());
+    const QRectF box = QRectF(viewport()->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
+    if (m_profile.alignment & Qt::AlignHCenter)
+        text.moveLeft(box.center().x() - text.width() / 2);
+    return text;
 }
 
 void CaptionBox::showEvent(QShowEvent *event)
@@ -306,16 +356,8 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         painter.setBrush(plate::colorBehind(inkColor(), typingPlateAlpha));
         painter.drawRoundedRect(box, plate::radius, plate::radius);
     } else if (const bool isOnReach = m_isReachPlated && m_runsIntoReach;
-               !document()->isEmpty() && (document()->size().height() > m_platedBelow || isOnReach)) {
-        QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
-        if (m_profile.alignment & Qt::AlignHCenter)
-            text.moveLeft(box.center().x() - text.width() / 2);
-        if (m_printedLines) {
-            const QRectF lines = m_printedLines->bounds();
-            text = QRectF(m_printedOrigin - viewport()->pos() + lines.topLeft() * m_printedScale,
-                          lines.size() * m_printedScale);
-        }
-        plate::paint(painter, text, box, m_style.color, isOnReach);
+               !document()->isEmpty() && (shownHeight() > m_platedBelow || isOnReach)) {
+        plate::paint(painter, shownLines(), box, m_style.color, isOnReach);
     }
 
     // Without an outline, nobody would find an empty box again.
@@ -326,7 +368,7 @@ void CaptionBox::paintEvent(QPaintEvent *event)
     }
     if (m_printedLines) {
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(m_printedOrigin - viewport()->pos());
+        painter.translate(shownAt({}).topLeft());
         painter.scale(m_printedScale, m_printedScale);
         painter.setPen(inkColor());
         m_printedLines->paint(painter);

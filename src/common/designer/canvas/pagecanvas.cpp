@@ -209,7 +209,7 @@ void PageCanvas::arrange(const PageLayout &layout, const PrintedPlaces &places)
 
 const PrintedPage &PageCanvas::printed(const Page &page, const PageLayout &layout)
 {
-    const std::pair shownPage(layout.code, page.number);
+    const std::tuple shownPage(layout.code, page.number, page.pictures);
     if (!m_printedPages || m_printedOf == shownPage)
         return m_printed;
     m_printedOf = shownPage;

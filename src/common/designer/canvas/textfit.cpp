@@ -59,11 +59,14 @@ QMargins inkBeyond(const FittedText &printed, double pixelsPerUnit)
 
 } // namespace
 
-TextFit fitLine(const QString &text, QFont font, QSize area)
+TextFit fitLines(const QStringList &lines, QFont font, QSize area, Qt::Alignment alignment)
 {
+    const QString text = lines.join(u'\n');
     const auto fits = [&](const QFont &tried) {
         const QSizeF needed = QFontMetricsF(tried).size(0, text);
-        return needed.width() <= area.width() && needed.height() <= area.height();
+        // Of lines below one another, the box gives each its whole pixels.
+        const double height = lines.size() == 1 ? needed.height() : heightOnScreen(lines, tried);
+        return needed.width() <= area.width() && height <= area.height();
     };
 
     // Every size that is tried loads a font, so a text that is far too large first shrinks in proportion.
@@ -76,8 +79,19 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
     font.setPixelSize(std::min(font.pixelSize(), estimate));
 
     font = shrunkUntil(font, fits, smallestLinePixelSize);
-    // The box sets the line with the leading of its face, and as tall as an emoji's face makes it.
-    return {font, {area.width(), qCeil(heightOnScreen({text}, font))}};
+    // The box sets the lines with the leading of their face, and as tall as an emoji's face makes them.
+    TextFit fit{font, {area.width(), qCeil(heightOnScreen(lines, font))}};
+    if (lines.size() == 1)
+        return fit;
+    // Lines below one another show with the letters of print, broken where they are.
+    constexpr double unitsPerPixel = layoutUnitsPerPoint;
+    const LayoutObject object{.fontface = font.family(),
+                              .fontsize = double(font.pixelSize()),
+                              .fontstyle = font.bold() ? TextStyle::Bold : TextStyle::Normal,
+                              .alignment = alignment};
+    fit.printed = std::make_shared<const FittedText>(text, object, QRectF({}, QSizeF(area) * unitsPerPixel));
+    fit.pixelsPerUnit = 1 / unitsPerPixel;
+    return fit;
 }
 
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
