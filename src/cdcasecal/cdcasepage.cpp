@@ -25,17 +25,17 @@ SampleMonthProfile thirtyDays()
 }
 
 /// The cover and the months have captions of different sizes.
-CaptionProfile resizableCaption()
+CaptionProfile captionOf(bool isCover)
 {
     CaptionProfile caption = calendarCaption();
-    caption.pixelSize = 0;
+    caption.pixelSize = qRound((isCover ? coverCaptionPoints : monthCaptionPoints) * screenPixelsPerPoint);
     return caption;
 }
 
 } // namespace
 
 CdCasePage::CdCasePage(const Installation &installation, QWidget *parent)
-    : PageCanvas(installation, {cdCaseLayouts(), {resizableCaption()}}, parent)
+    : PageCanvas(installation, {cdCaseLayouts(), {captionOf(true)}}, parent)
     , m_month(new SampleMonth(thirtyDays(), this))
     , m_layout(&cdCaseLayouts().all().first())
 {
@@ -43,7 +43,7 @@ CdCasePage::CdCasePage(const Installation &installation, QWidget *parent)
     m_month->setGeometry(monthPlace);
 }
 
-void CdCasePage::display(const Page &page, Theme theme)
+void CdCasePage::display(const Page &page, const Theme &theme)
 {
     if (const PageLayout *stored = cdCaseLayouts().find(page.layout))
         m_layout = stored;
@@ -52,7 +52,7 @@ void CdCasePage::display(const Page &page, Theme theme)
     PageLayout layout = *m_layout;
     if (isCover)
         layout.captions = {cdCaseCoverCaption};
-    theme.caption.size = isCover ? coverCaptionPoints : monthCaptionPoints;
+    captionBox(0).setProfile(captionOf(isCover));
     m_month->setVisible(!isCover);
     showPage(page, theme, &layout);
     if (isCover)

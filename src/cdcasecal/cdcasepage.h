@@ -15,7 +15,7 @@ public:
     SampleMonth *month() const { return m_month; }
 
     /// A page with an unknown layout code keeps the slots of the page before it.
-    void display(const Page &page, Theme theme);
+    void display(const Page &page, const Theme &theme);
 
 private:
     SampleMonth *m_month;

@@ -137,9 +137,13 @@ PrintedPage printedPage(Installation &installation, ProductId product, const Pag
         // A text that the row does not hold has no field.
         const LayoutObject *text =
             expression.endsWith(u'.') ? nullptr : printedObject(sheet, ObjectType::Field, expression);
+        if (!text) {
+            printed.texts.append(std::nullopt);
+            continue;
+        }
+        const bool plated = !text->platewhen.isEmpty() && holds(sheet, text->platewhen);
         printed.texts.append(
-            text ? std::optional(PrintedText{reachingEdges(sheet, printed.paper, text->box), text->alignment})
-                 : std::nullopt);
+            PrintedText{reachingEdges(sheet, printed.paper, text->box), text->alignment, *text, plated});
     }
     printed.month = printedMonth(sheet, printed.paper);
     const auto panel =

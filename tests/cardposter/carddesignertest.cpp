@@ -182,8 +182,14 @@ TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
             const int pixelSize = control<QTextEdit>(designer(), "title").font().pixelSize();
             EXPECT_NEAR(pixelSize, printedSize, 0.6);
 
+            // The screen shows the title as it prints, so its letters are as high as the face's outlines are
+            // at the printed size.
+            constexpr int outlinePixels = 1000;
             QFont font(face);
-            font.setPixelSize(pixelSize);
+            font.setPixelSize(outlinePixels);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            const double letterHeight =
+                QFontMetricsF(font).tightBoundingRect("HELLO").height() * printedSize / outlinePixels;
             const QImage canvas = control(designer(), "canvas").grab().toImage();
             // Of the title's box, what prints and lies clear of a photo whose foot reaches into it.
             QRect title = placeOf("title") & printedArea();
@@ -192,7 +198,7 @@ TEST_F(CardDesignerTest, AShortTitleShowsAndPrintsAtTheThemesSizeOnEveryLayout)
                     && slot.bottom() < title.center().y())
                     title.setTop(slot.bottom() + 1);
             }
-            EXPECT_NEAR(inkHeight(canvas, title), QFontMetricsF(font).capHeight(), 1.5);
+            EXPECT_NEAR(inkHeight(canvas, title), letterHeight, 1.5);
             EXPECT_EQ(linesOf(designer(), "title"), QStringList{"HELLO"});
 
             // Poppler makes a word as high as its face's full height at its size. The message of the first

@@ -3,6 +3,7 @@
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
 #include "common/data/calendarstart.h"
+#include "common/designer/canvas/captionbox.h"
 #include "common/designer/canvas/pagecanvas.h"
 #include "common/designer/canvas/pictureslot.h"
 #include "common/designer/canvas/samplemonth.h"
@@ -304,12 +305,17 @@ Qt::Alignment printedAlignment(const Sheet &sheet, const QString &expression)
 }
 
 /// Where a text box shows its lines, in its parent's coordinates.
-QRectF linesOf(const QTextEdit &box)
+QRectF linesOf(const CaptionBox &box)
 {
-    const QAbstractTextDocumentLayout &layout = *box.document()->documentLayout();
-    const QRectF first = layout.blockBoundingRect(box.document()->firstBlock());
-    const QRectF last = layout.blockBoundingRect(box.document()->lastBlock());
     const QRectF view = box.viewport()->geometry().translated(box.pos());
+    if (printedLinesShownBy(box)) {
+        const QRectF shown = shownLinesOf(box);
+        return {view.left(), view.top() + shown.top(), view.width(), shown.height()};
+    }
+    const QTextDocument &shown = *box.document();
+    const QAbstractTextDocumentLayout &layout = *shown.documentLayout();
+    const QRectF first = layout.blockBoundingRect(shown.firstBlock());
+    const QRectF last = layout.blockBoundingRect(shown.lastBlock());
     return {view.left(), view.top() + first.top(), view.width(), last.bottom() - first.top()};
 }
 
@@ -343,6 +349,115 @@ testing::AssertionResult showsPrintedPart(const QRect &undimmedPart, const QRect
     if (share.isEmpty())
         return testing::AssertionFailure() << "nothing of the picture prints";
     return agrees("undimmed", QRectF(undimmedPart), partOf(drawn, share) & drawn);
+}
+
+/// Where `image` has ink that `isInk` tells apart, in its own pixels. Empty if it has none.
+QRect inkIn(const QImage &image, const std::function<bool(QRgb)> &isInk)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInk(image.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+/// Where the sheet prints the ink of the text `object`, on `printedPage`: the page is painted with that text
+/// alone, black on white, at the size at which the screen shows the printed page.
+QRectF printedInk(const Sheet &sheet, const LayoutObject &object, const QRectF &printedPage)
+{
+    Sheet alone = sheet;
+    LayoutObject text = object;
+    text.pen = Qt::black; // on a light plate, if any
+    alone.layout.objects = {text};
+    const QImage page = renderPage(alone, printedPage.size().toSize()).convertToFormat(QImage::Format_RGB32);
+    const QRect ink = inkIn(page, [](QRgb pixel) { return qGray(pixel) < 128; });
+    const double scale = printedPage.width() / page.width();
+    return {printedPage.topLeft() + QPointF(ink.topLeft()) * scale, QSizeF(ink.size()) * scale};
+}
+
+/// Where a text box shows the ink of its text, in its parent's coordinates: what it paints nearer to the
+/// text's own colour than to what the letters stand on, so not its plate. Where the box's corners show a
+/// ground nearer to the text's colour than the plate is, that ground is no ink: it is what reaches the box's
+/// edge without crossing the plate.
+QRectF shownInk(QWidget &box, const QColor &color)
+{
+    const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto off = [&](QPoint at) {
+        const QRgb pixel = painted.pixel(at);
+        return std::abs(qRed(pixel) - color.red()) + std::abs(qGreen(pixel) - color.green())
+               + std::abs(qBlue(pixel) - color.blue());
+    };
+    const QRect all = painted.rect();
+    int ground = off({0, 0});
+    for (int y = 0; y < all.height(); ++y) {
+        for (int x = 0; x < all.width(); ++x)
+            ground = std::max(ground, off({x, y}));
+    }
+    const auto isNear = [&](QPoint at) { return 2 * off(at) < ground; };
+    std::vector<bool> outside(std::size_t(all.width() * all.height()));
+    const auto flag = [&](QPoint at) { return outside[std::size_t(at.y() * all.width() + at.x())]; };
+    std::vector<QPoint> reached;
+    for (int x = 0; x < all.width(); ++x)
+        reached.insert(reached.end(), {{x, 0}, {x, all.bottom()}});
+    for (int y = 0; y < all.height(); ++y)
+        reached.insert(reached.end(), {{0, y}, {all.right(), y}});
+    // Only a ground that would pass for ink is followed.
+    if (!isNear({0, 0}))
+        reached.clear();
+    while (!reached.empty()) {
+        const QPoint at = reached.back();
+        reached.pop_back();
+        if (!all.contains(at) || flag(at) || !isNear(at))
+            continue;
+        flag(at) = true;
+        reached.insert(reached.end(),
+                       {at + QPoint(1, 0), at - QPoint(1, 0), at + QPoint(0, 1), at - QPoint(0, 1)});
+    }
+    QRect ink;
+    for (int y = 0; y < all.height(); ++y) {
+        for (int x = 0; x < all.width(); ++x) {
+            if (isNear({x, y}) && !flag({x, y}))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return QRectF(ink.translated(box.pos()));
+}
+
+/// Whether a text shows at the size at which it prints, within 3 % or the pixel that each edge of its ink may
+/// gain or lose on its way to whole pixels, and where it prints.
+testing::AssertionResult showsAsPrinted(const QRectF &shown, const QRectF &printed)
+{
+    if (printed.isEmpty())
+        return testing::AssertionFailure() << "nothing of the text prints";
+    const auto near = [](double seen, double inPrint) {
+        return std::abs(seen - inPrint) <= std::max(2.0, 0.03 * inPrint);
+    };
+    if (!near(shown.width(), printed.width()) || !near(shown.height(), printed.height()))
+        return testing::AssertionFailure() << "ink " << shown.width() << " x " << shown.height()
+                                           << ", printed " << printed.width() << " x " << printed.height();
+    return agrees("ink", shown, printed);
+}
+
+/// A text for each box that fills a good part of it: a card's title is short, a message has three lines, and
+/// a book's text page is long.
+QString sampleText(const QString &field, const PageLayout &layout)
+{
+    if (field.endsWith("headertext"))
+        return "Hello";
+    if (field == "ccard.messagetex")
+        return "Happy birthday to you, dear Anna!\nAll the best for the year ahead,\nfrom all of us at home";
+    if (layout.slots.isEmpty()) {
+        const QString paragraph =
+            "Liebe Freunde, wir wünschen euch allen ein glückliches neues Jahr voller Freude, Gesundheit und "
+            "schöner Stunden mit der Familie, den Freunden und allen, die euch lieb sind. Möge jeder Tag "
+            "etwas "
+            "Gutes bringen, und mögen all eure Wünsche in Erfüllung gehen.";
+        return QStringList(6, paragraph).join(u'\n');
+    }
+    return "Our summer at the lake with Grandma and Grandpa, the boat and the dogs";
 }
 
 class PrintEdges : public WindowTest, public testing::WithParamInterface<Designer>
@@ -472,6 +587,38 @@ TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatT
                     {grid.left(), grid.top() + week * height, grid.width(), height}, printedPage))
                     << "week " << week + 1;
             }
+        }
+    }
+}
+
+TEST_P(PrintEdges, EveryTextThatPrintsScaledEvenlyShowsAtItsPrintedSizeOnItsPrintedLines)
+{
+    for (const PageLayout &layout : GetParam().layouts.all()) {
+        SCOPED_TRACE(layout.code.toStdString());
+        pages().update("Family", GetParam().page, [&](Page &page) {
+            for (qsizetype text = 0; text < layout.captions.size(); ++text)
+                page.texts.at(text) = sampleText(GetParam().texts.at(text), layout);
+        });
+        chooseLayout(designer(), layout.code);
+        const Sheet sheet = ordered();
+        const QRectF printedPage = printedPageOnScreen(layout.page, sheet.size(), GetParam().isWholePaper);
+        for (qsizetype text = 0; text < layout.captions.size(); ++text) {
+            SCOPED_TRACE(GetParam().texts.at(text).toStdString());
+            const auto field = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
+                return object.objtype == ObjectType::Field
+                       && object.expr.compare(GetParam().texts.at(text), Qt::CaseInsensitive) == 0
+                       && (object.printwhen.isEmpty() || Expression(object.printwhen).isTrue(sheet.values));
+            });
+            ASSERT_NE(field, sheet.layout.objects.end());
+            // A text whose box on paper has a shape of its own is set there at its own size.
+            const QSizeF area(layout.textArea(text).size());
+            const QSizeF box = partOf(printedPage, printedShareOfPaper(sheet, *field)).size();
+            const double across = box.width() / area.width();
+            const double down = box.height() / area.height();
+            if (std::abs(across - down) > 0.02 * std::max(across, down))
+                continue;
+            CaptionBox &shown = pageCanvas().captionBox(int(text));
+            EXPECT_TRUE(showsAsPrinted(shownInk(shown, field->pen), printedInk(sheet, *field, printedPage)));
         }
     }
 }

@@ -2,11 +2,13 @@
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
 #include "common/data/lengths.h"
+#include "common/designer/canvas/captionbox.h"
 #include "dates/editdates.h"
 #include "photobook/bookdesigner.h"
 #include "printing/orderfile.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
+#include "support/images.h"
 #include "support/matchers.h"
 #include "support/pdf.h"
 #include "wallcal/extrapages/backcovereditor.h"
@@ -73,21 +75,6 @@ std::vector<TextBox> everyBox()
     return every;
 }
 
-constexpr int darkest = 128; ///< of the gray of black letters on white
-
-/// Around the black letters.
-QRect inkOf(const QImage &image, int firstColumn = 0)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = firstColumn; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < darkest)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
-
 /// Around the rightmost letter: the ink right of the last blank columns that the text's ink has.
 QRect lastLetter(const QImage &image)
 {
@@ -105,7 +92,7 @@ double coverage(const QImage &image, const QRect &area)
     int dark = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
-            dark += qGray(image.pixel(x, y)) < darkest;
+            dark += qGray(image.pixel(x, y)) < darkestInk;
     }
     return double(dark) / std::max(1, area.width() * area.height());
 }
@@ -196,7 +183,7 @@ protected:
     {
         settle();
         EXPECT_EQ(edit().verticalScrollBar()->value(), 0);
-        EXPECT_LE(edit().document()->size().height(), edit().viewport()->height());
+        EXPECT_LE(shownLinesOf(edit()).bottom(), edit().viewport()->height());
     }
 
     void leave() { clickAt(control(*m_designer, "stage"), {2, 2}); }
@@ -326,7 +313,7 @@ TEST_P(ATextBox, ShowsTheLongestTextWhole)
     settle();
     EXPECT_EQ(edit().toPlainText(), longest);
     expectWhole();
-    EXPECT_LE(edit().document()->idealWidth(), edit().viewport()->width());
+    EXPECT_LE(shownLinesOf(edit()).right(), edit().viewport()->width());
 }
 
 using AMultiLineBox = ATextBox;

@@ -285,4 +285,20 @@ TEST_F(Pages, AnAnnualLayoutFileKeepsThisYearsEventColoursAndNoOlderOnes)
     EXPECT_EQ(eventFields({2027, 5, 31}), QStringList{"may[37]"});
 }
 
+TEST_F(Pages, TheDesignerLearnsWhichTextPrintsOnAPlate)
+{
+    // Under the cover's caption lies the whole photo of A5, which puts the caption on a plate once it prints.
+    start(ProductId::CdCase);
+    change(Page::frontCoverNumber, [](Page &page) { page.layout = "A5"; });
+    Page cover = installation->pages(Product::of(product)).get("Trip", Page::frontCoverNumber);
+    const auto caption = [&] { return printedPage(*installation, product, cover).texts.at(Page::caption); };
+    ASSERT_TRUE(caption());
+    EXPECT_FALSE(caption()->plated) << "without a photo";
+    EXPECT_EQ(caption()->object.expr, "ccdcaseimages.it_caption");
+
+    cover.pictures[0] = "ProjectImages\\Trip_00Image01.jpg";
+    ASSERT_TRUE(QImage(QSize(400, 420), QImage::Format_RGB32).save(installation->resolve(cover.pictures[0])));
+    EXPECT_TRUE(caption()->plated) << "on a photo";
+}
+
 } // namespace tovalin::test

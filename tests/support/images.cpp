@@ -26,6 +26,18 @@ QByteArray quantisationTable(const QByteArray &jpeg)
 
 } // namespace
 
+QRect inkOf(const QImage &image, int firstColumn)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = firstColumn; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < darkestInk)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 QImage quarters(QSize size)
 {
     QImage picture(size, QImage::Format_RGB32);

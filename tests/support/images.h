@@ -4,6 +4,12 @@
 
 namespace tovalin::test {
 
+/// Of the gray of black letters on white.
+inline constexpr int darkestInk = 128;
+
+/// Around the black letters of a picture, right of `firstColumn`.
+QRect inkOf(const QImage &image, int firstColumn = 0);
+
 /// Red and green above, blue and yellow below: any turn, flip or shift shows.
 QImage quarters(QSize size);
 

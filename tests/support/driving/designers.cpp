@@ -1,7 +1,9 @@
 #include "support/driving/designers.h"
 
+#include "common/designer/canvas/captionbox.h"
 #include "common/designer/canvas/pictureslot.h"
 #include "common/designer/pages/choicelist.h"
+#include "platform/report/painting/fittedtext.h"
 
 #include <QTabBar>
 #include <QTextBlock>
@@ -50,10 +52,27 @@ QString highlighted(const QWidget &designer, const QString &list)
     return choices.marked() < 0 ? QString() : choices.item(choices.marked())->text();
 }
 
+const FittedText *printedLinesShownBy(const QTextEdit &box)
+{
+    const auto *caption = qobject_cast<const CaptionBox *>(&box);
+    const bool wraps = box.document()->defaultTextOption().wrapMode() != QTextOption::NoWrap;
+    return caption && !wraps ? caption->printedLines() : nullptr;
+}
+
+QRectF shownLinesOf(const QTextEdit &box)
+{
+    if (const FittedText *printed = printedLinesShownBy(box))
+        return qobject_cast<const CaptionBox *>(&box)->shownAt(printed->bounds());
+    return {0, 0, box.document()->idealWidth(), box.document()->size().height()};
+}
+
 QStringList linesOf(const QWidget &canvas, const QString &box)
 {
     QStringList lines;
-    const QTextDocument *document = control<QTextEdit>(canvas, box).document();
+    const auto &edit = control<QTextEdit>(canvas, box);
+    if (const FittedText *printed = printedLinesShownBy(edit))
+        return printed->lines().replaceInStrings(" ", "");
+    const QTextDocument *document = edit.document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (int i = 0; i < block.layout()->lineCount(); ++i) {
             const QTextLine line = block.layout()->lineAt(i);

@@ -4,6 +4,7 @@
 #include "support/driving/windows.h"
 
 #include <QDialog>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -11,8 +12,9 @@
 // A page is turned to with `openTab(designer, "Mar")`, a caption typed with `type(canvas, "caption", text)`.
 
 namespace tovalin {
+class FittedText;
 class Installation;
-}
+} // namespace tovalin
 
 namespace tovalin::test {
 
@@ -35,8 +37,17 @@ void chooseTheme(QWidget &designer, const QString &name);
 /// The highlighted entry of "layoutList" or "themeList"; empty if there is none.
 QString highlighted(const QWidget &designer, const QString &list);
 
-/// The lines of a caption box as it breaks them. Without their blanks, which a PDF file does not hold.
+/// The lines of a caption box as it shows them. Without their blanks, which a PDF file does not hold.
 QStringList linesOf(const QWidget &canvas, const QString &box);
+
+/// The lines that a caption box of one line shows in place of its own once it is left, if it prints them on
+/// several; none where it shows its own. A box that wraps shows its own lines as they print, and a test looks
+/// at those.
+const FittedText *printedLinesShownBy(const QTextEdit &box);
+
+/// Where a caption box shows its lines, in its viewport: a box of one line once it is left the lines on which
+/// they print, if they are several, and any box else its own.
+QRectF shownLinesOf(const QTextEdit &box);
 
 /// `number` counts from 1.
 QWidget &slotOf(const QWidget &canvas, int number);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextFrame>
 #include <QtMath>
 
@@ -63,6 +64,7 @@ void CaptionBox::setTextArea(const TextPlace &place, int reach, std::optional<in
     m_laidOut = place.laidOut;
     m_scale = place.scale;
     m_printedVertical = place.vertical;
+    m_printed = place.printed;
     const QRect &area = place.area;
     const QRect box = geometry();
     m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
@@ -108,6 +110,12 @@ void CaptionBox::reload(const QString &stored)
     m_stored = stored;
 }
 
+QRectF CaptionBox::shownAt(const QRectF &printed) const
+{
+    return {m_printedOrigin - viewport()->pos() + printed.topLeft() * m_printedScale,
+            printed.size() * m_printedScale};
+}
+
 QString CaptionBox::text() const
 {
     // A stored text keeps the characters that the box leaves out, unless it is edited.
@@ -137,6 +145,7 @@ void CaptionBox::focusInEvent(QFocusEvent *event)
     if (toPlainText() == m_profile.placeholder)
         clear();
     restyle();
+    ensureCursorVisible();
 }
 
 void CaptionBox::focusOutEvent(QFocusEvent *event)
@@ -146,6 +155,7 @@ void CaptionBox::focusOutEvent(QFocusEvent *event)
         return;
     const QString kept = text();
     m_typing = false;
+    horizontalScrollBar()->setValue(0);
     if (kept != toPlainText())
         display(kept);
     restyle();
@@ -192,23 +202,36 @@ void CaptionBox::restyle()
 void CaptionBox::fitText()
 {
     if (m_laidOut.isEmpty())
-        return;   // it has no place on a page yet
-    int kept = 0; // in pixels of the layout's area, as the print keeps them
+        return; // it has no place on a page yet
+    // Once it is left, a text of one line shows on the lines on which the order prints it.
+    QStringList printed = m_typing || m_profile.multiLine ? QStringList() : linesInPrint();
+    if (printed.size() == 1)
+        printed.clear(); // a single line shows as the box's own
+    int kept = 0;        // in pixels of the layout's area, as the print keeps them
     if (m_clearance && m_earlierFoot)
         kept =
             std::clamp(FittedText::pixelsKeptClear(*m_clearance, *m_earlierFoot), 0, m_laidOut.height() - 1);
     // The document keeps a margin of its own, inside the view.
     const QMargins view = (m_margins + QMargins(0, qRound(kept * m_scale), 0, 0) - textMargin) | QMargins();
     const QSize area = size().shrunkBy(view + textMargin);
-    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}));
+    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}), printed);
     if (fit.font != font())
         setFont(fit.font);
+    // Until it is typed in, the box shows the printed lines, if any, in place of its own.
+    m_printedLines = m_typing ? nullptr : fit.printed;
+    m_printedScale = fit.pixelsPerUnit;
+    m_printedOrigin = QPoint(view.left(), view.top()) + QPoint(textMargin, textMargin);
+    const QColor ownInk = m_printedLines ? QColor(Qt::transparent) : inkColor();
+    if (palette().color(QPalette::Text) != ownInk) {
+        QPalette colors = palette();
+        colors.setColor(QPalette::Text, ownInk);
+        setPalette(colors);
+    }
 
     // A QTextEdit fills its view from the top, so a text is wrapped and centred by narrowing the view to it.
     const int spareWidth = std::max(0, area.width() - fit.size.width());
     const QMargins beside(spareWidth / 2, 0, spareWidth - spareWidth / 2, 0);
-    const Qt::Alignment vertical =
-        m_printedVertical ? m_printedVertical : m_profile.alignment & Qt::AlignVertical_Mask;
+    const Qt::Alignment vertical = lineAlignment() & Qt::AlignVertical_Mask;
     const int spareHeight = std::max(0, area.height() - fit.size.height());
     const int above = vertical & Qt::AlignBottom    ? spareHeight
                       : vertical & Qt::AlignVCenter ? spareHeight / 2
@@ -224,7 +247,15 @@ void CaptionBox::fitText()
     const QMargins margins = view + beside + QMargins(0, above + down, 0, below - overflow - down);
     // The view clips, so it takes in the letters that reach past the lines, as far as the box allows, and the
     // text stays where it is.
-    const QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();
+    QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();
+    if (m_printedLines) {
+        const QRectF lines = QRectF(rect() - (margins + textMargin));
+        const QRectF ink = shownAt(m_printedLines->inkBounds()).translated(viewport()->pos());
+        const QMargins printedBeyond(qCeil(lines.left() - ink.left()), qCeil(lines.top() - ink.top()),
+                                     qCeil(ink.right() - lines.right()),
+                                     qCeil(ink.bottom() - lines.bottom()));
+        beyond = beyond | ((printedBeyond - textMargin) | QMargins());
+    }
     const QMargins inkRoom(std::min(beyond.left(), margins.left()), std::min(beyond.top(), margins.top()),
                            std::min(beyond.right(), margins.right()),
                            std::min(beyond.bottom(), margins.bottom()));
@@ -249,17 +280,63 @@ void CaptionBox::setFrameMargins(const QMargins &margins)
     root->setFrameFormat(format);
 }
 
-TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
+Qt::Alignment CaptionBox::lineAlignment() const
+{
+    // A box fills its view from the top, unless it is told otherwise.
+    const Qt::Alignment vertical =
+        m_printedVertical ? m_printedVertical : m_profile.alignment & Qt::AlignVertical_Mask;
+    return (m_profile.alignment & Qt::AlignHorizontal_Mask) | (vertical ? vertical : Qt::AlignTop);
+}
+
+QStringList CaptionBox::linesInPrint() const
+{
+    if (!m_printed)
+        return {};
+    // The theme restyles the printed text as it does the box.
+    LayoutObject style = m_printed->object;
+    style.fontface = m_style.face.trimmed();
+    style.fontsize = m_style.size;
+    style.fontstyle = m_style.style;
+    return FittedText(text(), style, FittedText::textBox(style, m_printed->box, m_printed->plated)).lines();
+}
+
+TextFit CaptionBox::fitInto(QSize area, QSize laidOut, const QStringList &printed) const
 {
     const double pixelSize =
         m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
     if (m_profile.multiLine)
-        return fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0, m_reach);
+        return fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0,
+                            lineAlignment(), m_reach);
 
     QFont font = withFallbacks(QFont(m_style.family()));
     font.setBold(m_profile.bold);
     font.setPixelSize(std::max(1, qRound(pixelSize * m_scale)));
-    return fitLine(toPlainText(), font, area.grownBy({0, 0, 0, textMargin + qRound(m_reach * m_scale)}));
+    // Lines below one another stay whole inside the area; a single line may reach into the margin below it.
+    if (!printed.isEmpty())
+        return fitLines(printed, font, area, lineAlignment());
+    const QSize room = area.grownBy({0, 0, 0, textMargin + qRound(m_reach * m_scale)});
+    if (!m_typing)
+        return fitLines({toPlainText()}, font, room);
+    // What is typed stands at the size at which a short text shows, and the box scrolls along it.
+    TextFit typed = fitLines({toPlainText()}, font, {QWIDGETSIZE_MAX, room.height()});
+    typed.size.setWidth(area.width());
+    return typed;
+}
+
+double CaptionBox::shownHeight() const
+{
+    return m_printedLines ? shownLines().bottom() : document()->size().height();
+}
+
+QRectF CaptionBox::shownLines() const
+{
+    if (m_printedLines)
+        return shownAt(m_printedLines->bounds());
+    const QRectF box = QRectF(viewport()->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
+    if (m_profile.alignment & Qt::AlignHCenter)
+        text.moveLeft(box.center().x() - text.width() / 2);
+    return text;
 }
 
 void CaptionBox::showEvent(QShowEvent *event)
@@ -279,11 +356,8 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         painter.setBrush(plate::colorBehind(inkColor(), typingPlateAlpha));
         painter.drawRoundedRect(box, plate::radius, plate::radius);
     } else if (const bool isOnReach = m_isReachPlated && m_runsIntoReach;
-               !document()->isEmpty() && (document()->size().height() > m_platedBelow || isOnReach)) {
-        QRectF text(box.topLeft(), QSizeF(document()->idealWidth(), document()->size().height()));
-        if (m_profile.alignment & Qt::AlignHCenter)
-            text.moveLeft(box.center().x() - text.width() / 2);
-        plate::paint(painter, text, box, m_style.color, isOnReach);
+               !document()->isEmpty() && (shownHeight() > m_platedBelow || isOnReach)) {
+        plate::paint(painter, shownLines(), box, m_style.color, isOnReach);
     }
 
     // Without an outline, nobody would find an empty box again.
@@ -291,6 +365,13 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(m_style.color, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box, plate::radius, plate::radius);
+    }
+    if (m_printedLines) {
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(shownAt({}).topLeft());
+        painter.scale(m_printedScale, m_printedScale);
+        painter.setPen(inkColor());
+        m_printedLines->paint(painter);
     }
     painter.end();
     QTextEdit::paintEvent(event);

@@ -2,11 +2,16 @@
 
 #include "common/data/rows/textstyle.h"
 #include "common/layouts/pagelayout.h"
+#include "platform/report/painting/pictureframe.h"
 
 #include <QTextEdit>
 
+#include <memory>
+#include <optional>
+
 namespace tovalin {
 
+class FittedText;
 class PrintableTyping;
 struct TextFit;
 struct TextPlace;
@@ -31,7 +36,10 @@ struct CaptionProfile {
 /// The one-line caption of a calendar page.
 CaptionProfile calendarCaption();
 
-/// A text that is typed straight onto the page, in the theme's colour, and stays readable meanwhile.
+/// A text that is typed straight onto the page, in the theme's colour, and stays readable meanwhile. Until
+/// it is typed in, it shows the lines as they print, over its own text: a text of several lines at its
+/// printed size, and a text of one line that prints on several as large as the box allows. A text of one
+/// line is typed at the box's own size, and scrolls.
 class CaptionBox : public QTextEdit
 {
     Q_OBJECT
@@ -74,6 +82,12 @@ public:
     QString text() const;
     bool hasUnstoredText() const { return text() != m_stored; }
 
+    /// The lines as they print, which the box shows in place of its own text while that is not typed in;
+    /// none while it shows its own.
+    const FittedText *printedLines() const { return m_printedLines.get(); }
+    /// Where the box shows a rectangle of those lines, in its viewport.
+    QRectF shownAt(const QRectF &printed) const;
+
 Q_SIGNALS:
     /// Before anything is cleared for typing. A receiver that takes the focus away keeps the box as it was.
     void entered();
@@ -96,8 +110,17 @@ private:
     /// The room between the view's sides and the text: the document's margin, and more for letters that reach
     /// past the lines.
     void setFrameMargins(const QMargins &margins);
-    /// Into `area` on screen, which shows `laidOut` of the layout's area.
-    TextFit fitInto(QSize area, QSize laidOut) const;
+    /// Into `area` on screen, which shows `laidOut` of the layout's area; a text of one line on the
+    /// `printed` lines, if any.
+    TextFit fitInto(QSize area, QSize laidOut, const QStringList &printed) const;
+    /// The lines on which the order prints the text, in the theme's style.
+    QStringList linesInPrint() const;
+    /// Where the box shows its text, in its viewport: the printed lines, or its own.
+    QRectF shownLines() const;
+    /// How far down the viewport they reach.
+    double shownHeight() const;
+    /// Where the lines stand in the text area: as the print sets them, or as the profile has them.
+    Qt::Alignment lineAlignment() const;
     QColor inkColor() const;
 
     CaptionProfile m_profile;
@@ -106,6 +129,7 @@ private:
     PrintableTyping *m_printable;
     QMargins m_margins;
     QSize m_laidOut;
+    std::optional<PrintedText> m_printed;
     double m_scale = 1;
     Qt::Alignment
         m_printedVertical; ///< where the print sets the lines in the area, if not where the profile does
@@ -116,6 +140,11 @@ private:
     std::optional<double> m_printedFoot;
     bool m_isReachPlated = false;
     bool m_runsIntoReach = false;
+    /// While the text is not typed in, the lines that show over it, from the text area's top left corner in
+    /// the box at a scale of their setting.
+    std::shared_ptr<const FittedText> m_printedLines;
+    double m_printedScale = 0;
+    QPoint m_printedOrigin;
     bool m_typing = false;
 };
 

@@ -148,10 +148,10 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
     for (CaptionBox *box : std::as_const(m_captions)) {
         const QRect place = box->geometry();
         const bool isOnPanel = !m_messagePanel->isHidden() && m_messagePanel->geometry().contains(place);
-        const bool isOnPhoto = std::ranges::any_of(m_shownSlots, [&](const PictureSlot *slot) {
-            return slot->geometry().contains(box->textArea().center());
+        // The printed page has a plate over a photo, but none over a box that holds no picture.
+        const bool isOnPhoto = std::ranges::any_of(m_shownSlots, [&](PictureSlot *slot) {
+            return slot->geometry().contains(box->textArea().center()) && slot->showsUsersPicture();
         });
-        // Over a photo the printed page has a plate too.
         box->setPlatedBelow(isOnPhoto && !isOnPanel ? 0 : m_paper.height() - place.top());
         // What runs below a title's area lies on the panel, whose colour the theme does not match to it.
         box->setReachPlated(!m_messagePanel->isHidden());
@@ -209,7 +209,7 @@ void PageCanvas::arrange(const PageLayout &layout, const PrintedPlaces &places)
 
 const PrintedPage &PageCanvas::printed(const Page &page, const PageLayout &layout)
 {
-    const std::pair shownPage(layout.code, page.number);
+    const std::tuple shownPage(layout.code, page.number, page.pictures);
     if (!m_printedPages || m_printedOf == shownPage)
         return m_printed;
     m_printedOf = shownPage;

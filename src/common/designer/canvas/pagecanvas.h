@@ -5,8 +5,10 @@
 #include "common/designer/canvas/printedplaces.h"
 #include "platform/report/painting/pictureframe.h"
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace tovalin {
 
@@ -100,8 +102,8 @@ private:
     PrintedPage m_printed;
     std::optional<MonthPlaces> m_printedMonth;
     QRect m_printedArea;
-    /// The layout code and page number of m_printed.
-    std::optional<std::pair<QString, int>> m_printedOf;
+    /// The layout code, page number and pictures of m_printed: a picture can put a text on a plate.
+    std::optional<std::tuple<QString, int, std::array<QString, 9>>> m_printedOf;
 };
 
 } // namespace tovalin

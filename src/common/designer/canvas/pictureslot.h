@@ -50,6 +50,8 @@ public:
 
     /// Whether the user's picture leaves part of the slot bare.
     bool isUndersized();
+    /// Whether it shows a picture of the user's, which the print prints.
+    bool showsUsersPicture();
 
 Q_SIGNALS:
     /// The thumbnail of the file `source` was dropped or, with an empty one, the slot's picture was clicked.
@@ -64,7 +66,6 @@ protected:
 
 private:
     const QImage &picture();
-    bool showsUsersPicture();
     QRect placeholderArea() const;
     void setDropTarget(bool isTarget);
 

@@ -59,11 +59,14 @@ QMargins inkBeyond(const FittedText &printed, double pixelsPerUnit)
 
 } // namespace
 
-TextFit fitLine(const QString &text, QFont font, QSize area)
+TextFit fitLines(const QStringList &lines, QFont font, QSize area, Qt::Alignment alignment)
 {
+    const QString text = lines.join(u'\n');
     const auto fits = [&](const QFont &tried) {
         const QSizeF needed = QFontMetricsF(tried).size(0, text);
-        return needed.width() <= area.width() && needed.height() <= area.height();
+        // Of lines below one another, the box gives each its whole pixels.
+        const double height = lines.size() == 1 ? needed.height() : heightOnScreen(lines, tried);
+        return needed.width() <= area.width() && height <= area.height();
     };
 
     // Every size that is tried loads a font, so a text that is far too large first shrinks in proportion.
@@ -76,22 +79,35 @@ TextFit fitLine(const QString &text, QFont font, QSize area)
     font.setPixelSize(std::min(font.pixelSize(), estimate));
 
     font = shrunkUntil(font, fits, smallestLinePixelSize);
-    // The box sets the line with the leading of its face, and as tall as an emoji's face makes it.
-    return {font, {area.width(), qCeil(heightOnScreen({text}, font))}};
+    // The box sets the lines with the leading of their face, and as tall as an emoji's face makes them.
+    TextFit fit{font, {area.width(), qCeil(heightOnScreen(lines, font))}};
+    if (lines.size() == 1)
+        return fit;
+    // Lines below one another show with the letters of print, broken where they are.
+    constexpr double unitsPerPixel = layoutUnitsPerPoint;
+    const LayoutObject object{.fontface = font.family(),
+                              .fontsize = double(font.pixelSize()),
+                              .fontstyle = font.bold() ? TextStyle::Bold : TextStyle::Normal,
+                              .alignment = alignment};
+    fit.printed = std::make_shared<const FittedText>(text, object, QRectF({}, QSizeF(area) * unitsPerPixel));
+    fit.pixelsPerUnit = 1 / unitsPerPixel;
+    return fit;
 }
 
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
-                     bool plated, int reach)
+                     bool plated, Qt::Alignment alignment, int reach)
 {
     constexpr double unitsPerPixel = layoutUnitsPerPoint;
     const LayoutObject object{.fontface = style.family(),
                               .fontsize = pixelSize,
                               .fontstyle = style.style,
-                              .reach = reach * unitsPerPixel};
+                              .reach = reach * unitsPerPixel,
+                              .alignment = alignment};
     QRectF box({}, QSizeF(area) * unitsPerPixel);
     if (plated && reach == 0)
         box -= FittedText::platePadding(object, box);
-    const FittedText printed(text, object, box);
+    const auto setting = std::make_shared<const FittedText>(text, object, box);
+    const FittedText &printed = *setting;
     const QStringList lines = printed.lines();
 
     const QSize room = (QSizeF(area.grownBy({0, 0, 0, reach})) * scale).toSize();
@@ -119,7 +135,9 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
     std::optional<double> foot;
     if (printed.runsBelowBox())
         foot = printed.plate(FittedText::platePadding(object, box)).bottom() / unitsPerPixel;
-    return {font, needed(font).boundedTo(room), foot, inkBeyond(printed, font.pixelSize() / printed.size())};
+    return {font,    needed(font).boundedTo(room),
+            foot,    inkBeyond(printed, font.pixelSize() / printed.size()),
+            setting, scale / unitsPerPixel};
 }
 
 } // namespace tovalin

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "platform/report/painting/pictureframe.h"
+
 #include <QFont>
 #include <QMargins>
 #include <QRect>
+#include <QStringList>
 
+#include <optional>
+
+#include <memory>
 #include <optional>
 
 namespace tovalin {
 
+class FittedText;
 struct TextStyle;
 
 /// How a text is set so that all of it is in view.
@@ -19,6 +26,12 @@ struct TextFit {
     std::optional<double> printedFoot;
     /// How far the letters reach past the lines, as accents above a capital do, in whole pixels.
     QMargins inkBeyond;
+    /// Lines that show in place of the box's own text while it is not typed in, set as the print sets them,
+    /// in the area from its top left corner, and how many pixels of the screen a unit of them takes: of a
+    /// text whose lines break as printed, the print's own setting, since letters of whole pixels only come
+    /// near its size; of a text of one line that prints on several, those lines.
+    std::shared_ptr<const FittedText> printed;
+    double pixelsPerUnit = 0;
 };
 
 /// Where a text stands on screen, and how large: the print sets its lines in the layout's text area, and
@@ -30,16 +43,20 @@ struct TextPlace {
     double scale = 1;
     /// Where in the area the print sets the lines, if not where the text's profile has them.
     Qt::Alignment vertical = {};
+    /// How the order prints the text, if it does.
+    std::optional<PrintedText> printed;
 };
 
-/// Shrinks a text that never wraps.
-TextFit fitLine(const QString &text, QFont font, QSize area);
+/// Shrinks lines that never wrap, set one below the other, until they fit. Several lines are also set as the
+/// print sets them, with `alignment` in the area, at that size.
+TextFit fitLines(const QStringList &lines, QFont font, QSize area, Qt::Alignment alignment = {});
 
 /// Wraps and shrinks a text as the printed page does with a box of the area's shape, so that its lines break
-/// at the same words. `pixelSize` is what the style's size amounts to in that area. A text that is too tall
-/// for the area may take `reach` more pixels below it. The fit is for the area shown `scale` times as large,
-/// in pixels of the screen, but for `printedFoot`, which is in pixels of the area.
+/// at the same words, and sets them in that box with `alignment`. `pixelSize` is what the style's size
+/// amounts to in that area. A text that is too tall for the area may take `reach` more pixels below it. The
+/// fit is for the area shown `scale` times as large, in pixels of the screen, but for `printedFoot`, which is
+/// in pixels of the area.
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,
-                     bool plated, int reach = 0);
+                     bool plated, Qt::Alignment alignment, int reach = 0);
 
 } // namespace tovalin

@@ -104,6 +104,11 @@ QMarginsF FittedText::platePadding(const LayoutObject &style, const QRectF &box)
     return {beside, above, beside, above};
 }
 
+QRectF FittedText::textBox(const LayoutObject &style, const QRectF &box, bool plated)
+{
+    return plated && style.reach <= 0 ? box - platePadding(style, box) : box;
+}
+
 bool FittedText::isBlank() const
 {
     return std::ranges::all_of(

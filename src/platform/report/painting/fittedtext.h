@@ -28,6 +28,10 @@ public:
     /// What a plate takes off the box. It follows the size of the letters, but leaves most to the text.
     static QMarginsF platePadding(const LayoutObject &style, const QRectF &box);
 
+    /// The part of its box in which a text is set: a plate takes some of it, unless the text may run below
+    /// the box, where the plate lies around the lines instead.
+    static QRectF textBox(const LayoutObject &style, const QRectF &box, bool plated);
+
     /// Whether nothing of the text shows: it holds only blanks and characters that no face has.
     bool isBlank() const;
 

@@ -122,8 +122,7 @@ private:
             return !condition.isEmpty() && evaluate(&Expression::isTrue, condition);
         };
         const bool plated = isTrue(object.platewhen);
-        const bool isPadded = plated && object.reach <= 0;
-        const FittedText fitted(text, object, isPadded ? box - FittedText::platePadding(object, box) : box);
+        const FittedText fitted(text, object, FittedText::textBox(object, box, plated));
         if (fitted.isBlank())
             return;
         // A plate in the reach leaves the text where it would be without one, as the screen shows it.

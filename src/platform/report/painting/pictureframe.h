@@ -25,10 +25,13 @@ struct PictureFrame {
     bool operator==(const PictureFrame &) const = default;
 };
 
-/// Where a sheet prints a text, and where in that box it sets the lines.
+/// Where a sheet prints a text, where in that box it sets the lines, and how.
 struct PrintedText {
     QRectF box;
     Qt::Alignment alignment = Qt::AlignCenter;
+    /// The object that prints it, as its layout holds it: a theme gives it its fonts.
+    LayoutObject object;
+    bool plated = false; ///< it lies on a plate, which takes some of the box
 
     bool operator==(const PrintedText &) const = default;
 };

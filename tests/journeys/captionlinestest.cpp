@@ -1,0 +1,166 @@
+#include "annualcal/annualdesigner.h"
+#include "cardposter/posterdesigner.h"
+#include "cdcasecal/cdcasedesigner.h"
+#include "common/designer/canvas/captionbox.h"
+#include "printing/orderfile.h"
+#include "support/driving/designers.h"
+#include "support/driving/windowtest.h"
+#include "support/images.h"
+#include "support/pdf.h"
+#include "wallcal/walldesigner.h"
+
+#include <QTest>
+
+// A caption of one line is typed at its box's own size, and shows once it is left on the lines that print.
+
+using namespace testing;
+
+namespace tovalin::test {
+namespace {
+
+/// A caption box of one line, on a page of a designer.
+struct Caption {
+    const char *name;
+    ProductId product;
+    OrderKind order;
+    std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)> open;
+    QString page; ///< the tab of its page; none for a product of one page
+    QString text;
+    qsizetype printedLines; ///< on which the order sets the text, so that the case shows a break or none
+};
+
+void PrintTo(const Caption &caption, std::ostream *stream)
+{
+    *stream << caption.name;
+}
+
+const QString lake =
+    "Our summer at the lake with Grandma and Grandpa, the boat, the dogs, and the long evenings on the pier";
+const QString dusk = lake + " at twilight";
+
+// clang-format off
+const Caption captions[]{
+    {"Wall", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, "Mar", lake, 2},
+    {"Annual", ProductId::Annual, OrderKind::Annual, opened<AnnualDesigner>, {}, dusk, 1},
+    {"CdCover", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, "Cov", dusk, 2},
+    {"CdMonth", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, "Sep", dusk, 1},
+    {"Poster", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, dusk, 2},
+};
+// clang-format on
+
+/// Whether letters set at `size` fill the picture of their box: a pixel larger, they would reach past its
+/// sides or nearly past its top and foot.
+AssertionResult fillsBox(const QImage &box, int size)
+{
+    const QRect ink = inkOf(box);
+    const double larger = (size + 1.0) / size;
+    constexpr double nearly = 0.8; // ink of lines above each other is less high than the lines
+    if (ink.width() * larger > box.width() || ink.height() * larger > box.height() * nearly)
+        return AssertionSuccess();
+    return AssertionFailure() << "ink of " << ink.width() << " x " << ink.height() << " at " << size
+                              << " px in " << box.width() << " x " << box.height();
+}
+
+class ACaptionOfOneLine : public WindowTest, public WithParamInterface<Caption>
+{
+protected:
+    void SetUp() override
+    {
+        // Black letters on white, which the page shows on its paper.
+        const TextStyle ink{"Liberation Sans", 16, TextStyle::Normal, Qt::black};
+        installation->themes().add({.name = "Ink",
+                                    .backgroundColor = Qt::white,
+                                    .caption = ink,
+                                    .posterText = {"Liberation Sans", 26, TextStyle::Normal, Qt::black}});
+        installation.addProject(GetParam().product, "Family");
+        open();
+        chooseTheme(*m_designer, "Ink");
+    }
+
+    void TearDown() override { m_designer.reset(); }
+
+    void open()
+    {
+        m_designer = GetParam().open(*installation, "Family");
+        showWindow(*m_designer);
+        if (!GetParam().page.isEmpty())
+            openTab(*m_designer, GetParam().page);
+    }
+
+    CaptionBox &box() { return control<CaptionBox>(*m_designer, "caption"); }
+    void typeIn(const QString &text) { type(*box().parentWidget(), "caption", text); }
+    void leave() { clickAt(control(*m_designer, "stage"), {2, 2}); }
+
+    /// Whether the cursor of the box that is typed in is in view, and what it shows is the box's own.
+    AssertionResult cursorInView()
+    {
+        settle();
+        if (box().printedLines())
+            return AssertionFailure() << "it does not show what is typed";
+        const QRect cursor = box().cursorRect();
+        if (!box().viewport()->rect().contains(cursor))
+            return AssertionFailure()
+                   << "the cursor at " << cursor.x() << " of " << box().viewport()->width();
+        return AssertionSuccess();
+    }
+
+    /// The box as the page shows it.
+    QImage shown()
+    {
+        settle();
+        return box().parentWidget()->grab(box().textArea()).toImage();
+    }
+
+    /// The lines on which the order file prints the caption, without their blanks, as linesOf() gives them.
+    QStringList printedLines()
+    {
+        installation->service().update([](Service &service) { service.pdfPassword = "sesame"; });
+        const Pdf pdf(writeOrderFile(*installation, GetParam().order, "Family", "1"), "sesame");
+        const QString &caption = GetParam().text;
+        for (int page = 1; page <= pdf.pageCount(); ++page) {
+            QStringList lines = pdf.lines(page);
+            lines.removeIf([&](const QString &line) { return !caption.contains(line); });
+            if (!lines.isEmpty() && lines.first().startsWith("Our summer"))
+                return lines.replaceInStrings(" ", "");
+        }
+        return {};
+    }
+
+private:
+    std::unique_ptr<QDialog> m_designer;
+};
+
+TEST_P(ACaptionOfOneLine, IsTypedAtTheBoxsOwnSizeAndShowsTheLinesThatPrintOnceLeft)
+{
+    typeIn("Summer");
+    const int ownSize = box().font().pixelSize();
+    leave();
+    EXPECT_EQ(linesOf(*box().parentWidget(), "caption"), QStringList{"Summer"});
+    EXPECT_EQ(box().font().pixelSize(), ownSize) << "a short caption";
+
+    // While it is typed, the text stands at the size of a short one, and the box follows the cursor.
+    typeIn(GetParam().text);
+    EXPECT_EQ(box().font().pixelSize(), ownSize);
+    EXPECT_TRUE(cursorInView()) << "at the end";
+    QTest::keyClick(&box(), Qt::Key_Home);
+    EXPECT_TRUE(cursorInView()) << "at the start";
+
+    // Once it is left, it shows the printed lines, as large as the box allows.
+    leave();
+    const QStringList printed = printedLines();
+    ASSERT_EQ(printed.size(), GetParam().printedLines) << printed.join(" | ").toStdString();
+    EXPECT_EQ(linesOf(*box().parentWidget(), "caption"), printed);
+    const int shownSize = box().font().pixelSize();
+    EXPECT_LE(shownSize, ownSize);
+    EXPECT_TRUE(shownSize == ownSize || fillsBox(shown(), shownSize));
+
+    // So it shows again in the designer.
+    TearDown();
+    open();
+    EXPECT_EQ(linesOf(*box().parentWidget(), "caption"), printed) << "opened again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, ACaptionOfOneLine, ValuesIn(captions), PrintToStringParamName());
+
+} // namespace
+} // namespace tovalin::test
