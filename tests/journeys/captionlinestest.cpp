@@ -23,7 +23,7 @@ struct Caption {
     const char *name;
     ProductId product;
     OrderKind order;
-    std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)> open;
+    Opener open;
     QString page; ///< the tab of its page; none for a product of one page
     QString text;
     qsizetype printedLines; ///< on which the order sets the text, so that the case shows a break or none

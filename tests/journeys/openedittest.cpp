@@ -23,7 +23,7 @@ namespace {
 /// A designer, and where its pages are turned and its pictures placed.
 struct Designer {
     ProductId product;
-    std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)> open;
+    Opener open;
     QString previewWindow;
     QString page;       ///< the tab on which the picture is edited; none for a product of one page
     QString canvas;     ///< the page's canvas, where a designer shows more than one

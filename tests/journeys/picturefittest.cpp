@@ -26,7 +26,7 @@ namespace {
 /// A designer, the page on which a picture is placed, and how that page is left and come back to.
 struct Designer {
     ProductId product;
-    std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)> open;
+    Opener open;
     int page = 0;
     QString tab;    ///< none for a product of one page, which is left by closing the designer
     QString canvas; ///< the page's canvas, where a designer shows more than one

@@ -34,7 +34,7 @@ struct Designer {
     const char *name;
     ProductId product;
     OrderKind order;
-    std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)> open;
+    Opener open;
     const LayoutTable &layouts;
     int page = 0;
     QString tab;    ///< none for a product of one page
@@ -351,19 +351,6 @@ testing::AssertionResult showsPrintedPart(const QRect &undimmedPart, const QRect
     return agrees("undimmed", QRectF(undimmedPart), partOf(drawn, share) & drawn);
 }
 
-/// Where `image` has ink that `isInk` tells apart, in its own pixels. Empty if it has none.
-QRect inkIn(const QImage &image, const std::function<bool(QRgb)> &isInk)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (isInk(image.pixel(x, y)))
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
-
 /// Where the sheet prints the ink of the text `object`, on `printedPage`: the page is painted with that text
 /// alone, black on white, at the size at which the screen shows the printed page.
 QRectF printedInk(const Sheet &sheet, const LayoutObject &object, const QRectF &printedPage)
@@ -373,7 +360,7 @@ QRectF printedInk(const Sheet &sheet, const LayoutObject &object, const QRectF &
     text.pen = Qt::black; // on a light plate, if any
     alone.layout.objects = {text};
     const QImage page = renderPage(alone, printedPage.size().toSize()).convertToFormat(QImage::Format_RGB32);
-    const QRect ink = inkIn(page, [](QRgb pixel) { return qGray(pixel) < 128; });
+    const QRect ink = inkOf(page);
     const double scale = printedPage.width() / page.width();
     return {printedPage.topLeft() + QPointF(ink.topLeft()) * scale, QSizeF(ink.size()) * scale};
 }

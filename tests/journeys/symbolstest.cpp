@@ -35,7 +35,7 @@ struct TextBox {
     const char *name;
     ProductId product;
     OrderKind order;
-    std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)> open;
+    Opener open;
     QString page; ///< the tab of its page; none for a product of one page
     QString box;
     int text; ///< where the page's row keeps what it holds

@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ALimitedBox, ValuesIn(lineBoxes), PrintToStrin
 struct Caption {
     const char *name;
     ProductId product;
-    std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)> open;
+    Opener open;
     QString tab; ///< of its page; none for a product of one page
     int page;
 };

@@ -26,16 +26,22 @@ QByteArray quantisationTable(const QByteArray &jpeg)
 
 } // namespace
 
-QRect inkOf(const QImage &image, int firstColumn)
+QRect inkIn(const QImage &image, const std::function<bool(QRgb)> &isInk, int firstColumn)
 {
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = firstColumn; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < darkestInk)
+            if (isInk(image.pixel(x, y)))
                 ink |= QRect(x, y, 1, 1);
         }
     }
     return ink;
+}
+
+QRect inkOf(const QImage &image, int firstColumn)
+{
+    return inkIn(
+        image, [](QRgb pixel) { return qGray(pixel) < darkestInk; }, firstColumn);
 }
 
 QImage quarters(QSize size)

@@ -2,10 +2,15 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace tovalin::test {
 
 /// Of the gray of black letters on white.
 inline constexpr int darkestInk = 128;
+
+/// Around the pixels of a picture, right of `firstColumn`, that `isInk` tells apart; empty if there are none.
+QRect inkIn(const QImage &image, const std::function<bool(QRgb)> &isInk, int firstColumn = 0);
 
 /// Around the black letters of a picture, right of `firstColumn`.
 QRect inkOf(const QImage &image, int firstColumn = 0);

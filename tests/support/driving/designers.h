@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
 
 // Drives the designer of any product. `canvas` is a page canvas, or a designer that shows only one.
@@ -24,6 +25,9 @@ std::unique_ptr<QDialog> opened(Installation &installation, const QString &proje
 {
     return std::make_unique<Window>(installation, project);
 }
+
+/// Such as opened<WallDesigner>, in a table of cases.
+using Opener = std::function<std::unique_ptr<QDialog>(Installation &installation, const QString &project)>;
 
 /// The text of the page tab that is in front.
 QString currentPageTab(const QWidget &designer);

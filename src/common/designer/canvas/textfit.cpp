@@ -103,9 +103,7 @@ TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSi
                               .fontstyle = style.style,
                               .reach = reach * unitsPerPixel,
                               .alignment = alignment};
-    QRectF box({}, QSizeF(area) * unitsPerPixel);
-    if (plated && reach == 0)
-        box -= FittedText::platePadding(object, box);
+    const QRectF box = FittedText::textBox(object, QRectF({}, QSizeF(area) * unitsPerPixel), plated);
     const auto setting = std::make_shared<const FittedText>(text, object, box);
     const FittedText &printed = *setting;
     const QStringList lines = printed.lines();

@@ -7,8 +7,6 @@
 #include <QRect>
 #include <QStringList>
 
-#include <optional>
-
 #include <memory>
 #include <optional>
 
