@@ -66,7 +66,7 @@ void EditedTheme::pickFont(TextStyle Theme::*text)
 void EditedTheme::pickBackgroundPicture()
 {
     if (const auto path = chooseReadablePicture(m_window, m_installation.lastPictureFolder()))
-        change([&](Theme &theme) { theme.backgroundPicture = *path; });
+        change([&](Theme &theme) { theme.backgroundPicture = m_installation.storedPath(*path); });
 }
 
 void EditedTheme::stepAlong(const QList<Theme> &themes)

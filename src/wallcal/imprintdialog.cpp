@@ -179,7 +179,8 @@ void ImprintDialog::selectMonth(int month)
 
 void ImprintDialog::setLogo(const QString &path)
 {
-    m_session.change([&](Page &page) { page.imprint.picture = path; });
+    const QString stored = m_session.installation().storedPath(path);
+    m_session.change([&](Page &page) { page.imprint.picture = stored; });
     showLogo();
 }
 

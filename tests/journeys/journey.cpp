@@ -8,6 +8,23 @@
 
 namespace tovalin::test {
 
+const Route wallRoute{.name = "wall",
+                      .product = ProductId::Wall,
+                      .tab = "Photo Calendars",
+                      .createButton = "createWall",
+                      .wizard = "snewcalendar",
+                      .designer = "picalendarwall",
+                      .uploadWindow = "uploadwall2"};
+
+const Route cardRoute{.name = "card",
+                      .product = ProductId::Card,
+                      .tab = "Photo Cards",
+                      .createButton = "createCard",
+                      .wizard = "newcard",
+                      .designer = "card",
+                      .uploadWindow = "uploadcard",
+                      .designerIsModal = false};
+
 Journey::Journey(Route route)
     : installation(outputFolder("journeys/" + route.name))
     , m_route(std::move(route))
@@ -31,6 +48,13 @@ void Journey::restart()
 {
     m_window.reset();
     installation.reopen();
+    start();
+}
+
+void Journey::moveInstallation(const QString &root)
+{
+    m_window.reset();
+    installation.moveTo(root);
     start();
 }
 

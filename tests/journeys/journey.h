@@ -20,7 +20,19 @@ struct Route {
     QString designer;
     QString uploadWindow;
     bool designerIsModal = true;
+
+    /// The same way, for a journey of another name.
+    Route named(const QString &journey) const
+    {
+        Route route = *this;
+        route.name = journey;
+        return route;
+    }
 };
+
+/// The ways that more than one journey takes.
+extern const Route wallRoute;
+extern const Route cardRoute;
 
 /// One person's way through the whole program, with real photos and the practice print service.
 /// It leaves its installation, the uploads and a picture of every window in `build/journeys/<name>/`.
@@ -37,6 +49,9 @@ protected:
 
     /// Ends the program and starts it again.
     void restart();
+
+    /// Ends the program, moves the installation as TestInstallation::moveTo() does and starts on the copy.
+    void moveInstallation(const QString &root);
 
     /// Opens the project from "My Saved Projects".
     void reopenProject(const Steps &inDesigner);

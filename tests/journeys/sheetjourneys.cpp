@@ -52,14 +52,7 @@ class CardJourney : public SheetJourney
 {
 protected:
     CardJourney()
-        : SheetJourney({.name = "card",
-                        .product = ProductId::Card,
-                        .tab = "Photo Cards",
-                        .createButton = "createCard",
-                        .wizard = "newcard",
-                        .designer = "card",
-                        .uploadWindow = "uploadcard",
-                        .designerIsModal = false})
+        : SheetJourney(cardRoute)
     {
     }
 };

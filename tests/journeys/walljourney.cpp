@@ -80,13 +80,7 @@ class WallJourney : public Journey
 {
 protected:
     WallJourney()
-        : Journey({.name = "wall",
-                   .product = ProductId::Wall,
-                   .tab = "Photo Calendars",
-                   .createButton = "createWall",
-                   .wizard = "snewcalendar",
-                   .designer = "picalendarwall",
-                   .uploadWindow = "uploadwall2"})
+        : Journey(wallRoute)
     {
     }
 

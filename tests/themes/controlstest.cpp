@@ -199,9 +199,10 @@ protected:
         plain.fill(magenta);
         const QString first = writePicture("first.png", plain), second = writePicture("second.png", plain);
         desktop.paths = {first, second};
-        EXPECT_EQ(storedByClick(editor, "selectImage"), (Values{{"imagem", first}}));
+        // They lie in the installation, and are stored as its copy will find them.
+        EXPECT_EQ(storedByClick(editor, "selectImage"), (Values{{"imagem", "..\\first.png"}}));
         const QPoint onPicture = findMagenta(lookOf(editor)).value();
-        EXPECT_EQ(storedBy([&] { clickSample(editor, onPicture); }), (Values{{"imagem", second}}));
+        EXPECT_EQ(storedBy([&] { clickSample(editor, onPicture); }), (Values{{"imagem", "..\\second.png"}}));
 
         EXPECT_EQ(storedByClick(editor, "backgroundNone"), valuesOf("bordertypb bordertypc", {0, 1}));
         EXPECT_EQ(shown(), std::pair(false, false));

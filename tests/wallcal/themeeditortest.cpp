@@ -144,7 +144,7 @@ TEST_F(WallThemeEditor, TheSampleImprintOpensTheImprintDialogWhoseChangesStay)
     openTab(designer(), "Oct");
     closeDesigner();
     for (const Page &stored : pages().all("Family")) {
-        const Imprint edited{Imprint::Kind::Text, {"Garden Club"}, logo};
+        const Imprint edited{Imprint::Kind::Text, {"Garden Club"}, "..\\logo.png"};
         EXPECT_TRUE(stored.imprint == (stored.number == september ? edited : Imprint())) << stored.number;
     }
 }
@@ -172,7 +172,7 @@ TEST_F(WallThemeEditor, WithNoneTheImprintDialogStillEditsJanuaryAndTakesDropped
         QApplication::sendEvent(&control(dialog, "image"), &drop);
     }
     EXPECT_THAT(desktop.takeMessageTexts(), ElementsAre(HasText("days.dbf")));
-    EXPECT_TRUE(page(1).imprint == (Imprint{.lines = {"", "", "", "Since 1968"}, .picture = logo}));
+    EXPECT_TRUE(page(1).imprint == (Imprint{.lines = {"", "", "", "Since 1968"}, .picture = "..\\logo.png"}));
 
     click(dialog, "As Defined Below");
     openTab(dialog, "Feb");

@@ -1,5 +1,9 @@
 #include "walldesignertest.h"
 
+#include "platform/report/pageimage.h"
+#include "printing/pages.h"
+#include "support/driving/previews.h"
+
 #include <QAbstractButton>
 
 using namespace testing;
@@ -44,6 +48,11 @@ TEST_F(WallThemes, PaintThePageWithColourPictureOrNothing)
                   .backgroundPicture = "designs\\quarters.jpg",
                   .weekdayBarColor = Qt::cyan,
                   .dateAreaColor = Qt::yellow});
+    const QColor slate(52, 74, 104);
+    themes().add({.name = "Lost",
+                  .background = Theme::Background::Picture,
+                  .backgroundColor = slate,
+                  .backgroundPicture = "designs\\lost.jpg"});
     const QPoint onWeekdayBar(19, 57);
 
     EXPECT_EQ(background(), Qt::black);
@@ -56,6 +65,16 @@ TEST_F(WallThemes, PaintThePageWithColourPictureOrNothing)
     chooseTheme(designer(), "White Tuxedo");
     EXPECT_EQ(background(), Qt::white);
     EXPECT_EQ(colorAt("dateStrip", onWeekdayBar), Qt::white);
+
+    // A picture that has gone missing leaves the theme's colour, on screen as in the preview and the order.
+    chooseTheme(designer(), "Lost");
+    EXPECT_EQ(background(), slate);
+    const QPoint corner(3, 3);
+    const Sheet previewed = previewedFrom(designer(), "printwallcalendar", "previewPhotoPage").value(0);
+    EXPECT_EQ(renderPage(previewed, {400, 300}).pixelColor(corner), slate);
+    const Sheet ordered =
+        runLayout(*installation, orderPages(*installation, OrderKind::Wall, "Family").at(1));
+    EXPECT_EQ(renderPage(ordered, {400, 300}).pixelColor(corner), slate);
 }
 
 TEST_F(WallThemes, AColourAppliesItsFirstThemeButACategoryOnlyFilters)

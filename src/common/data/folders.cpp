@@ -27,6 +27,22 @@ QString spellingOnDisk(const QString &path)
     return folder.filePath(name);
 }
 
+/// Where an absolute path into another copy of `sources` lies in this one, when it exists here: the part
+/// below the outermost folder of that name is tried first.
+QString movedInto(const QString &sources, const QString &path)
+{
+    const QString name = QFileInfo(sources).fileName();
+    const QStringList parts = path.split('/', Qt::SkipEmptyParts);
+    for (qsizetype part = 0; part + 1 < parts.size(); ++part) {
+        if (parts.at(part).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString here = spellingOnDisk(sources + '/' + parts.sliced(part + 1).join('/'));
+        if (QFileInfo::exists(here))
+            return here;
+    }
+    return {};
+}
+
 } // namespace
 
 Folders::Folders(const QString &root)
@@ -45,10 +61,26 @@ QString Folders::resolve(const QString &storedPath) const
         return {};
 
     const QString inSources = spellingOnDisk(QDir::cleanPath(QDir(sources()).filePath(path)));
-    if (path.contains('/') || QFileInfo::exists(inSources))
+    if (QFileInfo::exists(inSources))
+        return inSources;
+    if (QDir::isAbsolutePath(path)) {
+        const QString moved = movedInto(sources(), inSources);
+        return moved.isEmpty() ? inSources : moved;
+    }
+    if (path.contains('/'))
         return inSources;
     const QString inData = spellingOnDisk(data() + '/' + path);
     return QFileInfo::exists(inData) ? inData : inSources;
+}
+
+QString Folders::storedPath(const QString &realPath) const
+{
+    const QString path = QDir::cleanPath(realPath);
+    if (!path.startsWith(m_root + '/'))
+        return realPath;
+    // A name with a backslash, or with blanks at its end, has no relative form and stays whole.
+    const QString relative = QDir(sources()).relativeFilePath(path).replace('/', '\\');
+    return resolve(relative) == path ? relative : realPath;
 }
 
 } // namespace tovalin

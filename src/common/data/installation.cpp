@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace tovalin {
 
@@ -95,7 +96,7 @@ void Installation::createTables(const QString &root)
 
 UsedPictures Installation::usedPictures(const QString &project)
 {
-    return {m_database.table(UsedPicture::schema.table), project};
+    return {m_database.table(UsedPicture::schema.table), m_folders, project};
 }
 
 Themes Installation::themes()
@@ -105,14 +106,16 @@ Themes Installation::themes()
 
 QString Installation::lastPictureFolder()
 {
-    if (settings().get().lastFolder.startsWith(Settings::defaultFolder))
+    // A folder of the installation whose name begins like the placeholder is stored by that name too.
+    const QString stored = settings().get().lastFolder;
+    if (stored.startsWith(Settings::defaultFolder) && !QFileInfo(resolve(stored)).isDir())
         setLastPictureFolder(resolve("sample images"));
-    return settings().get().lastFolder;
+    return resolve(settings().get().lastFolder);
 }
 
 void Installation::setLastPictureFolder(const QString &folder)
 {
-    settings().update([&](Settings &settings) { settings.lastFolder = folder; });
+    settings().update([&](Settings &settings) { settings.lastFolder = storedPath(folder); });
 }
 
 } // namespace tovalin

@@ -32,6 +32,8 @@ public:
     const Folders &folders() const { return m_folders; }
     /// See Folders::resolve().
     QString resolve(const QString &storedPath) const { return m_folders.resolve(storedPath); }
+    /// See Folders::storedPath().
+    QString storedPath(const QString &realPath) const { return m_folders.storedPath(realPath); }
 
     Transaction begin() { return m_database.begin(); }
 
@@ -53,7 +55,8 @@ public:
     SingleRow<MonthNames> monthNames() { return view<SingleRow>(MonthNames::schema); }
     SingleRow<Service> service() { return view<SingleRow>(Service::schema); }
 
-    /// The folder in which a picture browser starts; it may be gone. The first call settles on the samples.
+    /// The real folder in which a picture browser starts; it may be gone. The first call settles on the
+    /// samples.
     QString lastPictureFolder();
     void setLastPictureFolder(const QString &folder);
 

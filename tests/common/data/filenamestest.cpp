@@ -88,5 +88,49 @@ TEST(FileNames, StoredPathsResolveWhateverTheirCase)
     EXPECT_EQ(folders.resolve(" "), "");
 }
 
+TEST(FileNames, PathsInTheInstallationAreStoredSoThatACopyFindsThem)
+{
+    const QTemporaryDir place;
+    const QString root = place.filePath("Familie Müller/Tovalin Kopie 2"), outside = place.filePath("Fotos");
+    for (const QString &file :
+         {root + "/sources/sample images/Misty Ridges.jpg", root + "/photos/Strand.jpg",
+          root + "/sources/odd\\name", root + " old/sources/a.jpg", outside + "/Strand.jpg"}) {
+        QDir().mkpath(QFileInfo(file).path());
+        writeFile(file, {});
+    }
+
+    const Folders folders(root);
+    const std::pair<QString, QString> cases[] = {
+        {root + "/sources/sample images/Misty Ridges.jpg", "sample images\\Misty Ridges.jpg"},
+        {root + "/sources/sample images", "sample images"},
+        {root + "/photos/Strand.jpg", "..\\photos\\Strand.jpg"},
+        {outside + "/Strand.jpg", outside + "/Strand.jpg"},
+        {root + " old/sources/a.jpg", root + " old/sources/a.jpg"},
+        {root + "/sources/odd\\name", root + "/sources/odd\\name"},
+    };
+    for (const auto &[real, stored] : cases) {
+        EXPECT_EQ(folders.storedPath(real), stored);
+        EXPECT_EQ(folders.resolve(stored), real);
+    }
+
+    // Rows of an installation that was copied and then removed: their full paths are found in the copy.
+    const QString copy = place.filePath("Sicherung für Oma/Tovalin");
+    QDir().mkpath(QFileInfo(copy).path());
+    ASSERT_TRUE(QDir().rename(root, copy));
+    const Folders copied(copy);
+    const std::pair<QString, QString> moved[] = {
+        {root + "/sources/sample images/Misty Ridges.jpg", copy + "/sources/sample images/Misty Ridges.jpg"},
+        {root + "\\SOURCES\\Sample Images\\misty ridges.jpg ",
+         copy + "/sources/sample images/Misty Ridges.jpg"},
+        {root + "/sources/sample images", copy + "/sources/sample images"},
+        {"/elsewhere/sources/tovalin/sources/sample images", copy + "/sources/sample images"},
+        {root + "/sources/sample images/Gone.jpg", root + "/sources/sample images/Gone.jpg"},
+        {root + "/photos/Strand.jpg", root + "/photos/Strand.jpg"},
+        {"sample images\\Misty Ridges.jpg", copy + "/sources/sample images/Misty Ridges.jpg"},
+    };
+    for (const auto &[stored, real] : moved)
+        EXPECT_EQ(copied.resolve(stored), real) << stored;
+}
+
 } // namespace
 } // namespace tovalin::test

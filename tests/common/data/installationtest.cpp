@@ -2,6 +2,7 @@
 #include "support/installation/testinstallation.h"
 #include "support/matchers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QUrl>
 
@@ -35,10 +36,17 @@ TEST(Installation, ThePictureFolderStartsAtTheSamples)
 
     const QString samples = installation->folders().sources() + "/sample images";
     EXPECT_EQ(installation->lastPictureFolder(), samples);
-    EXPECT_EQ(installation.rowsOnDisk("packrat").value(0)["lastfolder"], samples);
+    EXPECT_EQ(installation.rowsOnDisk("packrat").value(0)["lastfolder"], "sample images");
 
     installation->setLastPictureFolder("/gone");
     EXPECT_EQ(installation->lastPictureFolder(), "/gone");
+    EXPECT_EQ(installation.rowsOnDisk("packrat").value(0)["lastfolder"], "/gone");
+
+    // A folder of the installation that is named like the placeholder is no placeholder.
+    const QString own = installation->folders().sources() + "/mvdefault scans";
+    QDir().mkpath(own);
+    installation->setLastPictureFolder(own);
+    EXPECT_EQ(installation->lastPictureFolder(), own);
 }
 
 TEST(Installation, AServiceThatIsNotSetHasNoPages)

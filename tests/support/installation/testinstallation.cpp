@@ -67,6 +67,18 @@ void TestInstallation::reopen()
     m_installation.emplace(m_root);
 }
 
+void TestInstallation::moveTo(const QString &root)
+{
+    close();
+    QDir(root).removeRecursively();
+    fs::create_directories(fs::path(root.toStdString()).parent_path());
+    fs::copy(m_root.toStdString(), root.toStdString(),
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    QDir(m_root).removeRecursively();
+    m_root = root;
+    reopen();
+}
+
 void TestInstallation::addProject(ProductId id, const QString &name, CalendarStart start)
 {
     const Product &product = Product::of(id);

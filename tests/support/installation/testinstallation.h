@@ -31,6 +31,10 @@ public:
     /// As a restart of the program. References to the Installation stay valid.
     void reopen();
 
+    /// As a backup restored elsewhere: copies the whole folder to `root`, removes the original and opens the
+    /// copy. References to the Installation stay valid.
+    void moveTo(const QString &root);
+
     /// A new project with the product's defaults.
     void addProject(ProductId product, const QString &name, CalendarStart start = {1, 2027});
 

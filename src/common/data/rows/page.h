@@ -22,7 +22,7 @@ struct Imprint {
 
     Kind kind = Kind::None;
     std::array<QString, 4> lines;
-    QString picture; ///< a project picture, a full path from anywhere, or blank
+    QString picture; ///< a project picture, a stored path from anywhere, or blank
 };
 
 /// What the last page of a wall calendar shows.

@@ -19,7 +19,7 @@ struct UsedPicture {
     static const Schema<UsedPicture> schema;
 
     QString project;
-    QString source;  ///< full path
+    QString source;  ///< stored path
     QString picture; ///< stored path of the project picture
 };
 

@@ -11,8 +11,9 @@ bool isOf(const UsedPicture &row, const QString &picture)
 
 } // namespace
 
-UsedPictures::UsedPictures(Table &table, const QString &project)
+UsedPictures::UsedPictures(Table &table, const Folders &folders, const QString &project)
     : m_rows(table, UsedPicture::schema)
+    , m_folders(folders)
     , m_project(project)
 {
 }
@@ -21,7 +22,7 @@ QStringList UsedPictures::sources() const
 {
     QStringList sources;
     for (const UsedPicture &row : m_rows.all(m_project))
-        sources.append(row.source);
+        sources.append(m_folders.resolve(row.source));
     return sources;
 }
 
@@ -29,15 +30,16 @@ void UsedPictures::record(const QString &picture, const QString &source) const
 {
     if (source.isEmpty())
         return;
+    const QString stored = m_folders.storedPath(source);
     bool known = false;
     m_rows.updateAll(m_project, [&](UsedPicture &row) {
         if (isOf(row, picture)) {
-            row.source = source;
+            row.source = stored;
             known = true;
         }
     });
     if (!known)
-        m_rows.append({m_project, source, picture});
+        m_rows.append({m_project, stored, picture});
 }
 
 void UsedPictures::forget(const QString &picture) const

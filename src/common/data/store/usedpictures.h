@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/folders.h"
 #include "common/data/rows/registry.h"
 #include "common/data/store/rows.h"
 
@@ -10,18 +11,20 @@ namespace tovalin {
 class UsedPictures
 {
 public:
-    UsedPictures(Table &table, const QString &project);
+    UsedPictures(Table &table, const Folders &folders, const QString &project);
 
-    /// Full paths.
+    /// Real paths.
     QStringList sources() const;
 
-    /// Replaces what was recorded for the picture. A blank source changes nothing.
+    /// Replaces what was recorded for the picture, whose source is a real path. A blank source changes
+    /// nothing.
     void record(const QString &picture, const QString &source) const;
     void forget(const QString &picture) const;
     void forgetAll() const;
 
 private:
     ProjectRows<UsedPicture> m_rows;
+    Folders m_folders;
     QString m_project;
 };
 

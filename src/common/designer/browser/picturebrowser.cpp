@@ -110,7 +110,7 @@ QLayout *PictureBrowser::listingRow()
     if (offersClipart()) {
         return buttonRow({button({"clipart", " Clipart"}, [this] { list(picturesIn(clipartFolder())); }),
                           button({"currentFolder", "Current"},
-                                 [this] { list(picturesIn(m_installation.settings().get().lastFolder)); })});
+                                 [this] { list(picturesIn(m_installation.lastPictureFolder())); })});
     }
     return buttonRow({button({"hideUsed", "Hide Used Images"}, [this] { listUnused(); }),
                       button({"showAll", "Show All"}, [this] { list(picturesIn(m_folder)); })});

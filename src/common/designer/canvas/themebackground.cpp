@@ -9,7 +9,8 @@ namespace tovalin {
 void ThemeBackground::set(const Installation &installation, const Theme &theme)
 {
     using enum Theme::Background;
-    m_color = theme.background == Color ? theme.backgroundColor : QColor(Qt::white);
+    // The print lays the colour under the picture too, so that it stands in for one that is missing.
+    m_color = theme.background == None ? QColor(Qt::white) : theme.backgroundColor;
     m_picturePath = theme.background == Picture ? installation.resolve(theme.backgroundPicture) : QString();
 }
 

@@ -17,7 +17,8 @@ class ThemeBackground
 public:
     void set(const Installation &installation, const Theme &theme);
 
-    /// A picture covers the area, as it does in print. One that is missing leaves it white.
+    /// A picture covers the area, as it does in print. One that is missing leaves the theme's colour, as
+    /// print does.
     void paint(QPainter &painter, const QRect &area);
 
 private:
