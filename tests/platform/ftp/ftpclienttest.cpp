@@ -113,6 +113,24 @@ TEST(FtpClient, OnlyAConfirmedFileOfTheRightSizeIsSentAndNoCutCopyIsLeft)
     }
 }
 
+TEST(FtpClient, ATryThatTheServerNeverLetStoreLeavesAnEarlierWholeCopyOfTheOrder)
+{
+    const Payload order(830'000);
+    // Refused at its STOR, and before it, for want of a data connection
+    for (const QString fault : {"refuse", "no passive"}) {
+        SCOPED_TRACE(fault);
+        FtpServer server({fault});
+        QFile::copy(order.path(), server.path("order.pdf"));
+        FtpClient client(server.account(), patience);
+
+        EXPECT_THAT([&] { client.send(order.path(), "order.pdf"); }, FailsNaming("order.pdf"));
+        ASSERT_TRUE(QFile::exists(server.path("order.pdf"))) << "the earlier copy was deleted";
+        EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
+        server.stop();
+        EXPECT_THAT(server.commands(), testing::Not(testing::Contains("DELE")));
+    }
+}
+
 TEST(FtpClient, AnAccountThatMayOnlyStoreFilesGetsTheWholeFileAndFailsAsBefore)
 {
     const Payload order(830'000);
