@@ -58,6 +58,18 @@ protected:
         settle();
     }
 
+    /// Opens the designer over `opener`, modal as the program opens every designer but the card's.
+    std::unique_ptr<QDialog> openDesigner(const OrderButton &button, const QString &project, QWidget &opener)
+    {
+        std::unique_ptr<QDialog> designer = button.open(*installation, project);
+        designer->setParent(&opener, designer->windowFlags());
+        if (button.product != ProductId::Card)
+            designer->setWindowModality(Qt::ApplicationModal);
+        showWindow(*designer);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(designer.get()));
+        return designer;
+    }
+
     /// The order files that have arrived, without the wall calendar's test pictures.
     QStringList uploads() const { return QDir(service.path({})).entryList({"*.pdf"}, QDir::Files); }
 
@@ -107,6 +119,49 @@ TEST_F(OrderButtonOnScreen, FastPressesOpenOneApprovalThenOneOrderWindowAndSendO
         desktop.takeMessages();
         EXPECT_FALSE(shownWindow("upload2"));
         EXPECT_EQ(uploads().size(), before.size() + 1);
+    }
+}
+
+TEST_F(OrderButtonOnScreen, AnApprovalOrOrderWindowThatOutlivesItsDesignerTakesClicksAndKeysOnceItIsReopened)
+{
+    QWidget mainWindow;
+    showWindow(mainWindow);
+    int number = 0;
+    for (const OrderButton &button : orderButtons) {
+        const QString project = QString("Reopened %1").arg(++number);
+        SCOPED_TRACE(project + ": " + button.name);
+        installation.addProject(button.product, project);
+        const auto reopened = [&](std::unique_ptr<QDialog> &designer) {
+            designer->close();
+            designer = openDesigner(button, project, mainWindow);
+            pressFast(control<QPushButton>(*designer, button.name), 1);
+        };
+        std::unique_ptr<QDialog> designer = openDesigner(button, project, mainWindow);
+        pressFast(control<QPushButton>(*designer, button.name), 1);
+
+        reopened(designer);
+        QWidget *const approval = shownWindow("approval");
+        ASSERT_TRUE(approval);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == approval; }, patience));
+        auto &agree = control<QPushButton>(*approval, "I Agree");
+        pressWithRealMouse(agree, agree.rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindow("upload2"); }, patience))
+            << "I Agree took no press";
+
+        reopened(designer);
+        QWidget *const orderWindow = shownWindow("upload2");
+        ASSERT_TRUE(orderWindow);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == orderWindow; }, patience));
+        EXPECT_EQ(shownWindows("approval") + shownWindows("upload2"), 1);
+        type(*orderWindow, "vkemail", QString::number(555 + number));
+        EXPECT_EQ(textOf(*orderWindow, "vkemail"), QString::number(555 + number));
+
+        const QStringList before = uploads();
+        inModal([&] { click(*orderWindow, "Send"); }, button.uploadWindow,
+                [&](QWidget &upload) { click(upload, "Close"); });
+        desktop.takeMessages();
+        EXPECT_EQ(uploads().size(), before.size() + 1);
+        designer->close();
     }
 }
 
