@@ -2,7 +2,10 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
+#include "order/approvaldialog.h"
 #include "photobook/bookdesigner.h"
+#include "shell/applicationwindow.h"
+#include "shell/producttable.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
 #include "support/installation/practiceservice.h"
@@ -10,7 +13,9 @@
 #include "xserver.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,6 +46,28 @@ int shownWindows(const QString &name)
     const QWidgetList windows = QApplication::topLevelWidgets();
     return int(std::ranges::count_if(
         windows, [&](const QWidget *window) { return window->isVisible() && window->objectName() == name; }));
+}
+
+void movePointer(QPoint onScreen)
+{
+    // xdotool would wait for a move that never comes if the pointer stands there already.
+    if (QCursor::pos() != onScreen) {
+        QProcess::execute(
+            "xdotool", {"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y())});
+    }
+}
+
+/// The window in front where the pointer stands, as the X server stacks the windows.
+WId windowUnderPointer()
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", {"getmouselocation", "--shell"});
+    xdotool.waitForFinished();
+    for (const QByteArray &line : xdotool.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("WINDOW="))
+            return line.mid(7).toULongLong();
+    }
+    return 0;
 }
 
 class OrderButtonOnScreen : public WindowTest
@@ -163,6 +190,43 @@ TEST_F(OrderButtonOnScreen, AnApprovalOrOrderWindowThatOutlivesItsDesignerTakesC
         EXPECT_EQ(uploads().size(), before.size() + 1);
         designer->close();
     }
+}
+
+TEST_F(OrderButtonOnScreen, AMessageStaysInFrontOfEveryOtherWindowUntilItIsAnswered)
+{
+    installation.addProject(ProductId::CdCase, "Disc");
+    ApplicationWindow window(*installation, productTable());
+    showWindow(window);
+    // The approval that a closed designer left behind
+    askForApproval(&window, *installation, {OrderKind::CdCase, "Disc"});
+    QWidget &approval = *shownWindow("approval");
+
+    desktop.realMessages = true;
+    pick(window, "projects", "Disc");
+    bool answered = false;
+    inModal(
+        [&] { click(window, "Delete"); }, "messageBox",
+        [&](QWidget &message) {
+            EXPECT_EQ(textOf(message, "qt_msgbox_label"),
+                      "Disc is still open. Please close its windows before you delete it.");
+            auto &ok = control<QPushButton>(message, "OK");
+            const QPoint okOnScreen = ok.mapToGlobal(ok.rect().center());
+            approval.move(okOnScreen - approval.rect().center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return approval.geometry().contains(okOnScreen); }, patience));
+
+            // What a window manager does with a click on the approval's title bar
+            movePointer(okOnScreen);
+            const QString id = QString::number(approval.winId());
+            ASSERT_EQ(QProcess::execute("xdotool", {"windowraise", id, "windowfocus", "--sync", id}), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return windowUnderPointer() == message.winId(); }, patience))
+                << "the approval stays in front of the message";
+
+            pressWithRealMouse(ok, ok.rect().center());
+            answered = QTest::qWaitFor([&] { return !message.isVisible(); }, patience);
+        });
+    EXPECT_TRUE(answered) << "the press went to the approval in front of the message";
+    EXPECT_THAT(desktop.takeMessageTexts(), testing::ElementsAre(HasText("is still open")));
+    EXPECT_THAT(itemsOf(window, "projects"), testing::Contains("Disc"));
 }
 
 } // namespace tovalin::test
