@@ -2,7 +2,10 @@
 #include "cardposter/carddesigner.h"
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
+#include "order/approvaldialog.h"
 #include "photobook/bookdesigner.h"
+#include "shell/applicationwindow.h"
+#include "shell/producttable.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
 #include "support/installation/practiceservice.h"
@@ -10,7 +13,9 @@
 #include "xserver.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,6 +48,28 @@ int shownWindows(const QString &name)
         windows, [&](const QWidget *window) { return window->isVisible() && window->objectName() == name; }));
 }
 
+void movePointer(QPoint onScreen)
+{
+    // xdotool would wait for a move that never comes if the pointer stands there already.
+    if (QCursor::pos() != onScreen) {
+        QProcess::execute(
+            "xdotool", {"mousemove", "--sync", QString::number(onScreen.x()), QString::number(onScreen.y())});
+    }
+}
+
+/// The window in front where the pointer stands, as the X server stacks the windows.
+WId windowUnderPointer()
+{
+    QProcess xdotool;
+    xdotool.start("xdotool", {"getmouselocation", "--shell"});
+    xdotool.waitForFinished();
+    for (const QByteArray &line : xdotool.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("WINDOW="))
+            return line.mid(7).toULongLong();
+    }
+    return 0;
+}
+
 class OrderButtonOnScreen : public WindowTest
 {
 protected:
@@ -56,6 +83,18 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return taken == presses; }, patience));
         QObject::disconnect(counting);
         settle();
+    }
+
+    /// Opens the designer over `opener`, modal as the program opens every designer but the card's.
+    std::unique_ptr<QDialog> openDesigner(const OrderButton &button, const QString &project, QWidget &opener)
+    {
+        std::unique_ptr<QDialog> designer = button.open(*installation, project);
+        designer->setParent(&opener, designer->windowFlags());
+        if (button.product != ProductId::Card)
+            designer->setWindowModality(Qt::ApplicationModal);
+        showWindow(*designer);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(designer.get()));
+        return designer;
     }
 
     /// The order files that have arrived, without the wall calendar's test pictures.
@@ -108,6 +147,86 @@ TEST_F(OrderButtonOnScreen, FastPressesOpenOneApprovalThenOneOrderWindowAndSendO
         EXPECT_FALSE(shownWindow("upload2"));
         EXPECT_EQ(uploads().size(), before.size() + 1);
     }
+}
+
+TEST_F(OrderButtonOnScreen, AnApprovalOrOrderWindowThatOutlivesItsDesignerTakesClicksAndKeysOnceItIsReopened)
+{
+    QWidget mainWindow;
+    showWindow(mainWindow);
+    int number = 0;
+    for (const OrderButton &button : orderButtons) {
+        const QString project = QString("Reopened %1").arg(++number);
+        SCOPED_TRACE(project + ": " + button.name);
+        installation.addProject(button.product, project);
+        const auto reopened = [&](std::unique_ptr<QDialog> &designer) {
+            designer->close();
+            designer = openDesigner(button, project, mainWindow);
+            pressFast(control<QPushButton>(*designer, button.name), 1);
+        };
+        std::unique_ptr<QDialog> designer = openDesigner(button, project, mainWindow);
+        pressFast(control<QPushButton>(*designer, button.name), 1);
+
+        reopened(designer);
+        QWidget *const approval = shownWindow("approval");
+        ASSERT_TRUE(approval);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == approval; }, patience));
+        auto &agree = control<QPushButton>(*approval, "I Agree");
+        pressWithRealMouse(agree, agree.rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindow("upload2"); }, patience))
+            << "I Agree took no press";
+
+        reopened(designer);
+        QWidget *const orderWindow = shownWindow("upload2");
+        ASSERT_TRUE(orderWindow);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == orderWindow; }, patience));
+        EXPECT_EQ(shownWindows("approval") + shownWindows("upload2"), 1);
+        type(*orderWindow, "vkemail", QString::number(555 + number));
+        EXPECT_EQ(textOf(*orderWindow, "vkemail"), QString::number(555 + number));
+
+        const QStringList before = uploads();
+        inModal([&] { click(*orderWindow, "Send"); }, button.uploadWindow,
+                [&](QWidget &upload) { click(upload, "Close"); });
+        desktop.takeMessages();
+        EXPECT_EQ(uploads().size(), before.size() + 1);
+        designer->close();
+    }
+}
+
+TEST_F(OrderButtonOnScreen, AMessageStaysInFrontOfEveryOtherWindowUntilItIsAnswered)
+{
+    installation.addProject(ProductId::CdCase, "Disc");
+    ApplicationWindow window(*installation, productTable());
+    showWindow(window);
+    // The approval that a closed designer left behind
+    askForApproval(&window, *installation, {OrderKind::CdCase, "Disc"});
+    QWidget &approval = *shownWindow("approval");
+
+    desktop.realMessages = true;
+    pick(window, "projects", "Disc");
+    bool answered = false;
+    inModal(
+        [&] { click(window, "Delete"); }, "messageBox",
+        [&](QWidget &message) {
+            EXPECT_EQ(textOf(message, "qt_msgbox_label"),
+                      "Disc is still open. Please close its windows before you delete it.");
+            auto &ok = control<QPushButton>(message, "OK");
+            const QPoint okOnScreen = ok.mapToGlobal(ok.rect().center());
+            approval.move(okOnScreen - approval.rect().center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return approval.geometry().contains(okOnScreen); }, patience));
+
+            // What a window manager does with a click on the approval's title bar
+            movePointer(okOnScreen);
+            const QString id = QString::number(approval.winId());
+            ASSERT_EQ(QProcess::execute("xdotool", {"windowraise", id, "windowfocus", "--sync", id}), 0);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return windowUnderPointer() == message.winId(); }, patience))
+                << "the approval stays in front of the message";
+
+            pressWithRealMouse(ok, ok.rect().center());
+            answered = QTest::qWaitFor([&] { return !message.isVisible(); }, patience);
+        });
+    EXPECT_TRUE(answered) << "the press went to the approval in front of the message";
+    EXPECT_THAT(desktop.takeMessageTexts(), testing::ElementsAre(HasText("is still open")));
+    EXPECT_THAT(itemsOf(window, "projects"), testing::Contains("Disc"));
 }
 
 } // namespace tovalin::test

@@ -28,7 +28,8 @@ public:
     /// says a word, with "deaf" it never even answers a connection, with "late" every reply comes `lateness`
     /// late, with "SIZE 500" or "SIZE 502" it does not know that command, with "SIZE 550" its account may
     /// not use it, with "write-only" its account may store files and nothing else (neither SIZE nor DELE nor
-    /// renaming), and with "DELE silent" it never answers DELE.
+    /// renaming), with "DELE silent" it never answers DELE, and with "no passive" it opens no data
+    /// connection.
     explicit FtpServer(const QStringList &faults = {});
     ~FtpServer() { stop(); }
 

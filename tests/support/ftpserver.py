@@ -3,11 +3,10 @@
 usage: ftpserver.py FOLDER USER PASSWORD RATE LATENESS KEPT [FAULT...]
 
 Each FAULT befalls one STOR, in order; later ones succeed. A FAULT that names a mode of the whole server
-("mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550", "write-only", "DELE silent") holds for every
-command instead. A slow transfer takes in
-RATE bytes a second; a late server answers LATENESS seconds after it could; a file cut short keeps KEPT
-bytes. Prints its port, then the name in each STOR, and ends when its standard input does. The verb of every
-command goes to standard error.
+("mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550", "write-only", "DELE silent", "no passive")
+holds for every command instead. A slow transfer takes in RATE bytes a second; a late server answers
+LATENESS seconds after it could; a file cut short keeps KEPT bytes. Prints its port, then the name in each
+STOR, and ends when its standard input does. The verb of every command goes to standard error.
 """
 
 import logging
@@ -21,11 +20,10 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 folder, user, password, rate, lateness, kept, *faults = sys.argv[1:]
-modes = {
-    fault
-    for fault in faults
-    if fault in ("mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550", "write-only", "DELE silent")
-}
+whole_server = (
+    "mute", "deaf", "late", "SIZE 500", "SIZE 502", "SIZE 550", "write-only", "DELE silent", "no passive"
+)
+modes = {fault for fault in faults if fault in whole_server}
 faults = [fault for fault in faults if fault not in modes]
 
 
@@ -95,6 +93,16 @@ class Session(FTPHandler):
             if "SIZE " + code in modes:
                 return self.respond(f"{code} {reason}")
         return super().ftp_SIZE(path)
+
+    def ftp_EPSV(self, line):
+        if "no passive" in modes:
+            return self.respond("425 No data connection.")
+        return super().ftp_EPSV(line)
+
+    def ftp_PASV(self, line):
+        if "no passive" in modes:
+            return self.respond("425 No data connection.")
+        return super().ftp_PASV(line)
 
     def ftp_DELE(self, path):
         if "DELE silent" not in modes:

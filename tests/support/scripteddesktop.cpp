@@ -33,9 +33,11 @@ QStringList ScriptedDesktop::takeMessageTexts()
     return texts;
 }
 
-bool ScriptedDesktop::showMessage(QWidget *, const Message &message)
+bool ScriptedDesktop::showMessage(QWidget *parent, const Message &message)
 {
     m_messages << message;
+    if (realMessages)
+        return m_user.showMessage(parent, message);
     if (whileMessageStands)
         whileMessageStands(message);
     return message.buttons == Message::Buttons::Ok || next(answers).value_or(true);

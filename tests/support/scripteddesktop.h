@@ -28,6 +28,8 @@ public:
 
     /// Also puts the notes on screen, for a test on a real display.
     bool realNotes = false;
+    /// Shows real message boxes, which the test answers, for a test on a real display.
+    bool realMessages = false;
 
     /// Runs while a message box stands.
     std::function<void(const Message &)> whileMessageStands;

@@ -1,6 +1,7 @@
 #include "common/controls/openwindows.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace tovalin {
@@ -19,6 +20,15 @@ QWidgetList projectWindows()
     return windows;
 }
 
+/// Makes the window, which stays open and in its place, a child of `parent`.
+void moveInto(QWidget &window, QWidget &parent)
+{
+    const QRect place = window.geometry();
+    window.setParent(&parent, window.windowFlags());
+    window.setGeometry(place);
+    window.show();
+}
+
 /// Hands a window up to its grandparent when its parent closes.
 class Adoption : public QObject
 {
@@ -27,36 +37,38 @@ public:
         : QObject(&window)
         , m_window(window)
     {
+        m_window.installEventFilter(this);
         watchOpener();
     }
 
 private:
     void watchOpener()
     {
-        if (QWidget *parent = m_window.parentWidget())
-            parent->window()->installEventFilter(this);
+        if (m_opener)
+            m_opener->removeEventFilter(this);
+        m_opener = m_window.parentWidget() ? m_window.parentWidget()->window() : nullptr;
+        if (m_opener)
+            m_opener->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == &m_window) {
+            if (event->type() == QEvent::ParentChange)
+                watchOpener();
+            return false;
+        }
         const bool minimized = event->spontaneous();
         if (event->type() != QEvent::Hide || minimized || !m_window.isVisible())
             return false;
 
-        QWidget *grandparent = static_cast<QWidget *>(watched)->parentWidget();
-        if (!grandparent) // the program itself is ending
-            return false;
-
-        watched->removeEventFilter(this);
-        const QRect place = m_window.geometry();
-        m_window.setParent(grandparent, m_window.windowFlags());
-        m_window.setGeometry(place);
-        m_window.show();
-        watchOpener();
+        if (QWidget *grandparent = m_opener->parentWidget()) // else the program itself is ending
+            moveInto(m_window, *grandparent);
         return false;
     }
 
     QWidget &m_window;
+    QPointer<QWidget> m_opener;
 };
 
 } // namespace
@@ -92,6 +104,14 @@ void showModeless(std::unique_ptr<QWidget> window)
     new Adoption(*window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window.release()->show();
+}
+
+void adoptOrderWindows(QWidget &opener)
+{
+    for (QWidget *window : projectWindows()) {
+        if (window->property(kindProperty) == int(ProjectWindow::Order) && window->parentWidget() != &opener)
+            moveInto(*window, opener);
+    }
 }
 
 void bringToFront(QWidget &window)

@@ -26,6 +26,11 @@ bool anyProjectHasOpenWindow();
 /// gives input only to that window's children. If the opener closes first, the opener's parent takes it over.
 void showModeless(std::unique_ptr<QWidget> window);
 
+/// Makes `opener` the parent of every open approval and order window, which stay where they stand. Under a
+/// modal window Qt gives input only to that window's children, so every designer takes them in as it opens:
+/// one that a closed designer left behind would otherwise take no click until this one closes.
+void adoptOrderWindows(QWidget &opener);
+
 /// Restores the window if it is minimised, and puts it in front.
 void bringToFront(QWidget &window);
 

@@ -3,6 +3,8 @@
 #include "platform/core/error.h"
 #include "platform/desktop/note.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -10,6 +12,9 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 namespace tovalin {
 namespace {
@@ -41,6 +46,42 @@ std::optional<QString> unlessEmpty(const QString &path)
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }
 
+/// While a message waits for its answer, it comes back in front whenever the window system gives the keyboard
+/// to another window of the program, as a window manager does on a click on that window's title bar. Qt asks
+/// for the keyboard back for the message, but leaves the other window in front, where it would cover the
+/// message and take no click itself.
+class KeptInFront final : public QAbstractNativeEventFilter
+{
+public:
+    explicit KeptInFront(QWidget &message)
+        : m_message(message)
+    {
+        qApp->installNativeEventFilter(this);
+    }
+
+    ~KeptInFront() override { qApp->removeNativeEventFilter(this); }
+
+    KeptInFront(const KeptInFront &) = delete;
+    KeptInFront &operator=(const KeptInFront &) = delete;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *event, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        constexpr uint8_t sentByAClient = 0x80;
+        const auto *generic = static_cast<const xcb_generic_event_t *>(event);
+        if ((generic->response_type & ~sentByAClient) != XCB_FOCUS_IN)
+            return false;
+        const auto *focused = static_cast<const xcb_focus_in_event_t *>(event);
+        if (focused->event != m_message.internalWinId() && QApplication::activeModalWidget() == &m_message)
+            m_message.raise();
+        return false;
+    }
+
+private:
+    QWidget &m_message;
+};
+
 class UserDesktop final : public Desktop
 {
 public:
@@ -48,9 +89,16 @@ public:
     {
         QMessageBox box(boxIcon(message.icon), message.title, message.text, boxButtons(message.buttons),
                         parent);
+        box.setObjectName("messageBox");
         box.setTextFormat(Qt::PlainText); // the text may hold names that the user typed
         if (message.buttons == Message::Buttons::YesNoWithNoPreselected)
             box.setDefaultButton(QMessageBox::No);
+        // On top, as the approval is, and bound to the whole program rather than to `parent`, so that a
+        // window manager keeps it above every window of the program.
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.winId();
+        box.windowHandle()->setTransientParent(nullptr);
+        const KeptInFront inFront(box);
         const int answer = box.exec();
         return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
     }

@@ -37,9 +37,10 @@
 // temporary name and renaming the file once SIZE has confirmed it: many print services' accounts may only
 // store files, and refuse SIZE, DELE and renaming alike. On such an account a temporary name would never
 // become the order's, whereas a refused DELE only leaves things as they were, and the next try's STOR
-// replaces whatever is left. The client deletes only the name that it was storing, and only once it has
-// logged in, since nothing can be stored before. All the clean-ups of one client together take at most one
-// patience, so that they hold the outcome of an upload up by no more than that.
+// replaces whatever is left. The client deletes only the name that it was storing, and only once the service
+// has accepted that STOR (125 or 150): until then it has stored nothing, and the name may still hold an
+// earlier whole copy of the same order. All the clean-ups of one client together take at most one patience,
+// so that they hold the outcome of an upload up by no more than that.
 
 namespace tovalin {
 namespace {
@@ -158,13 +159,14 @@ public:
         m_file = &file;
         m_sent = 0;
         m_loggedIn = false;
+        m_storeAccepted = false;
         prepare(Request::Upload);
         perform("send", remoteName, m_root + QUrl::toPercentEncoding(remoteName));
         return m_sent;
     }
 
-    /// Whether the latest store() went as far as the login, after which the server may hold part of the file.
-    bool mayHaveStored() const { return m_loggedIn; }
+    /// Whether the server accepted the latest store()'s STOR, after which it may hold part of the file.
+    bool storeAccepted() const { return m_storeAccepted; }
 
     /// Deletes `remoteName` if the server lets it, giving up after `within`. Succeeds whatever the outcome.
     void remove(const QString &remoteName, std::chrono::milliseconds within)
@@ -288,10 +290,16 @@ private:
         return size_t(length);
     }
 
-    /// libcurl hands over each reply of the server.
+    /// libcurl hands over each line of the server's replies.
     static size_t takeReply(char *line, size_t size, size_t count, void *self)
     {
-        static_cast<Connection *>(self)->m_reply = QByteArray(line, qsizetype(size * count));
+        auto &connection = *static_cast<Connection *>(self);
+        connection.m_reply = QByteArray(line, qsizetype(size * count));
+        // Only a data command is answered with a data connection that is open (125) or about to open (150),
+        // and the only data command of an upload is its STOR.
+        const QByteArray code = connection.m_reply.left(3);
+        if (connection.m_loggedIn && (code == "125" || code == "150"))
+            connection.m_storeAccepted = true;
         return size * count;
     }
 
@@ -301,6 +309,7 @@ private:
     QFile *m_file = nullptr;
     qint64 m_sent = 0;
     bool m_loggedIn = false;
+    bool m_storeAccepted = false;
     curl_socket_t m_newestSocket = CURL_SOCKET_BAD;
     QByteArray m_reply;                           ///< the latest
     QString m_failure;                            ///< what went wrong outside libcurl
@@ -337,7 +346,7 @@ void FtpClient::send(const QString &localPath, const QString &remoteName)
         const qint64 sent = server.store(file, remoteName);
         server.checkSize(remoteName, sent);
     } catch (const Error &) {
-        if (server.mayHaveStored())
+        if (server.storeAccepted())
             discard(remoteName);
         throw;
     }

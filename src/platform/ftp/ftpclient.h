@@ -30,8 +30,8 @@ public:
     void connect();
 
     /// Returns once the server has confirmed the file and, unless it does not know how to tell, holds every
-    /// byte. When it throws, it has deleted whatever the server may hold under `remoteName`, if the server
-    /// let it do so in time.
+    /// byte. When it throws after the server accepted the STOR, it has deleted whatever the server may hold
+    /// under `remoteName`, if the server let it do so in time; before that, it leaves the name alone.
     void send(const QString &localPath, const QString &remoteName);
 
     void close();

@@ -17,6 +17,16 @@ namespace {
 constexpr std::chrono::seconds patience{3};
 static_assert(2 * FtpServer::lateness <= patience);
 
+/// For the tests of how long a failure takes: half of it is more than a busy machine adds to a failed try,
+/// so a failure that ought to come after n patiences is held to n and a half, and a client that waits one
+/// patience too many misses that by as much again.
+constexpr std::chrono::seconds faultPatience{6};
+
+std::chrono::milliseconds boundOf(int patiences)
+{
+    return patiences * faultPatience + faultPatience / 2;
+}
+
 /// A file of `size` bytes that no two tests share.
 class Payload
 {
@@ -100,16 +110,34 @@ TEST(FtpClient, OnlyAConfirmedFileOfTheRightSizeIsSentAndNoCutCopyIsLeft)
         FtpServer server({fault});
         const Payload otherOrder(1000);
         QFile::copy(otherOrder.path(), server.path("100.Other_208.pdf"));
-        FtpClient client(server.account(), patience);
+        FtpClient client(server.account(), faultPatience);
 
         const auto took = timeOf(
             [&] { EXPECT_THAT([&] { client.send(order.path(), "order.pdf"); }, FailsNaming("order.pdf")); });
-        EXPECT_LT(took, patiences * patience + patience / 2);
+        EXPECT_LT(took, boundOf(patiences));
         EXPECT_FALSE(holdsOtherThan(server, "order.pdf", order));
         EXPECT_FALSE(holdsOtherThan(server, "100.Other_208.pdf", otherOrder));
 
         client.send(order.path(), "order.pdf");
         EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
+    }
+}
+
+TEST(FtpClient, ATryThatTheServerNeverLetStoreLeavesAnEarlierWholeCopyOfTheOrder)
+{
+    const Payload order(830'000);
+    // Refused at its STOR, and before it, for want of a data connection
+    for (const QString fault : {"refuse", "no passive"}) {
+        SCOPED_TRACE(fault);
+        FtpServer server({fault});
+        QFile::copy(order.path(), server.path("order.pdf"));
+        FtpClient client(server.account(), faultPatience);
+
+        EXPECT_THAT([&] { client.send(order.path(), "order.pdf"); }, FailsNaming("order.pdf"));
+        ASSERT_TRUE(QFile::exists(server.path("order.pdf"))) << "the earlier copy was deleted";
+        EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
+        server.stop();
+        EXPECT_THAT(server.commands(), testing::Not(testing::Contains("DELE")));
     }
 }
 
@@ -119,11 +147,11 @@ TEST(FtpClient, AnAccountThatMayOnlyStoreFilesGetsTheWholeFileAndFailsAsBefore)
     for (const QString fault : {"cut", "aborted", "stalled"}) {
         SCOPED_TRACE(fault);
         FtpServer server({"write-only", fault});
-        FtpClient client(server.account(), patience);
+        FtpClient client(server.account(), faultPatience);
 
         const auto took = timeOf(
             [&] { EXPECT_THAT([&] { client.send(order.path(), "order.pdf"); }, FailsNaming("order.pdf")); });
-        EXPECT_LT(took, (fault == "stalled" ? patience : 0s) + patience / 2);
+        EXPECT_LT(took, boundOf(fault == "stalled" ? 1 : 0));
 
         client.send(order.path(), "order.pdf");
         EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
@@ -136,14 +164,15 @@ TEST(FtpClient, CleaningUpHoldsTheFailuresUpByAtMostOnePatienceInAll)
 {
     const Payload order(830'000);
     FtpServer server({"DELE silent", "cut", "aborted", "cut"});
-    FtpClient client(server.account(), patience);
+    FtpClient client(server.account(), faultPatience);
 
+    // Each clean-up with a patience of its own would take three.
     const auto took = timeOf([&] {
         for (int attempt = 0; attempt < 3; ++attempt)
             EXPECT_THAT([&] { client.send(order.path(), "order.pdf"); }, FailsNaming("order.pdf"));
     });
-    EXPECT_GT(took, patience - 500ms) << "the server answered DELE";
-    EXPECT_LT(took, patience + patience / 2);
+    EXPECT_GT(took, faultPatience - 500ms) << "the server answered DELE";
+    EXPECT_LT(took, 2 * faultPatience);
 
     client.send(order.path(), "order.pdf");
     EXPECT_TRUE(readFile(server.path("order.pdf")) == readFile(order.path()));
@@ -181,8 +210,9 @@ TEST(FtpClient, AServerThatNeverAnswersFailsWithinThePatience)
         const FtpServer silent({mode});
         FtpClient client(silent.account(), 1s);
 
+        // libcurl's own limit of the login would give up only after nine patiences.
         const auto took = timeOf([&] { EXPECT_THAT([&] { client.connect(); }, FailsNaming("127.0.0.1")); });
-        EXPECT_LT(took, 1500ms);
+        EXPECT_LT(took, 3s);
     }
 }
 

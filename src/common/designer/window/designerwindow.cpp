@@ -143,6 +143,7 @@ void DesignerWindow::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (!visible || std::exchange(m_hasOpened, true))
         return;
+    adoptOrderWindows(*this);
     if (m_profile.tools == DesignerProfile::Tools::Below)
         setTabOrderOf(*this, {m_head, m_pageTabs, m_stage, m_tools, m_pictures});
     else
