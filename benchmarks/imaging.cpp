@@ -18,7 +18,7 @@ const Row thumbnails("thumbnails", 0.2, [](const QString &scratch) {
     QDir(scratch).mkdir("small");
 
     const auto ours = [&] {
-        if (makeThumbnails(filesIn(scratch), side).size() != photos.size())
+        if (Thumbnails::make(filesIn(scratch), side).count() != photos.size())
             throw Error("Thumbnails are missing");
     };
     const auto reference = [&] {

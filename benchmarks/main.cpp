@@ -1,6 +1,7 @@
 #include "comparison.h"
 
 #include "platform/core/files.h"
+#include "platform/core/memory.h"
 #include "platform/desktop/look.h"
 #include "support/folders.h"
 
@@ -43,6 +44,7 @@ bool measure(const QStringList &names)
 
 int main(int argc, char *argv[])
 {
+    shareHeapsBetweenThreads(); // as the program's main() does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     try {

@@ -1,4 +1,5 @@
 #include "platform/core/files.h"
+#include "platform/core/memory.h"
 #include "platform/desktop/look.h"
 #include "shell/application.h"
 #include "support/driving/windows.h"
@@ -18,6 +19,7 @@ using namespace tovalin::test;
 // of its own, because the bench's would also count what making the photos and the other rows have left.
 int main(int argc, char *argv[])
 {
+    shareHeapsBetweenThreads(); // as the program's main() does
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     applyLook();

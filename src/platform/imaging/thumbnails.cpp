@@ -1,11 +1,23 @@
 #include "platform/imaging/thumbnails.h"
 
+#include "platform/core/error.h"
+#include "platform/core/memory.h"
 #include "platform/imaging/picturefile.h"
 
 #include <QDir>
+#include <QMutex>
+#include <QTemporaryFile>
 #include <QThreadPool>
 
 namespace tovalin {
+
+namespace {
+
+/// Good enough that a thumbnail drawn at its full size shows no trace of the compression; a folder of ten
+/// thousand photos still takes a few hundred megabytes of the disk, and none of the memory.
+constexpr JpegQuality thumbnailQuality{97};
+
+} // namespace
 
 QStringList filesIn(const QString &folder, const QStringList &patterns)
 {
@@ -19,23 +31,36 @@ QStringList filesIn(const QString &folder, const QStringList &patterns)
     return files;
 }
 
-QList<Thumbnail> makeThumbnails(const QStringList &files, int side, const std::function<void()> &meanwhile)
+Thumbnails Thumbnails::make(const QStringList &files, int side, const std::function<void()> &meanwhile)
 {
     constexpr int pauseMilliseconds = 50;
 
-    QList<Thumbnail> thumbnails;
-    for (const QString &file : files)
-        thumbnails.append({file, {}});
+    Thumbnails thumbnails;
+    thumbnails.m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/tovalin-thumbnails-XXXXXX");
+    QTemporaryFile &file = *thumbnails.m_file;
+    if (!file.open())
+        throw Error::file("write", file.fileTemplate(), file.errorString());
 
+    for (const QString &path : files)
+        thumbnails.m_entries.append({path});
+
+    // Each is written as soon as it is made, so that only those being made are held in memory.
+    QMutex writing;
+    bool written = true;
     // Not the global pool: Qt's scaling hands work to that one and waits for it.
     QThreadPool pool;
-    for (Thumbnail &thumbnail : thumbnails) {
-        pool.start([&thumbnail, side] {
+    for (Entry &entry : thumbnails.m_entries) {
+        pool.start([&, side] {
+            QByteArray jpeg;
             try {
-                thumbnail.picture = loadPicture(thumbnail.path, {side, side});
+                jpeg = encodeJpeg(loadPicture(entry.path, {side, side}), thumbnailQuality);
             } catch (const std::exception &) {
-                // Folders hold all sorts of files; what is no picture is left out below.
+                return; // Folders hold all sorts of files; what is no picture is left out below.
             }
+            const QMutexLocker locked(&writing);
+            entry.offset = file.pos();
+            entry.bytes = jpeg.size();
+            written &= file.write(jpeg) == jpeg.size();
         });
     }
     while (!pool.waitForDone(pauseMilliseconds)) {
@@ -43,8 +68,26 @@ QList<Thumbnail> makeThumbnails(const QStringList &files, int side, const std::f
             meanwhile();
     }
 
-    thumbnails.removeIf([](const Thumbnail &thumbnail) { return thumbnail.picture.isNull(); });
+    // What every core took to decode its photos is free again, in pieces all over the heaps.
+    releaseFreedMemory();
+
+    if (!written || !file.flush())
+        throw Error::file("write", file.fileName(), file.errorString());
+    thumbnails.m_entries.removeIf([](const Entry &entry) { return entry.bytes == 0; });
     return thumbnails;
+}
+
+Thumbnails::Thumbnails() = default;
+Thumbnails::Thumbnails(Thumbnails &&) noexcept = default;
+Thumbnails &Thumbnails::operator=(Thumbnails &&) noexcept = default;
+Thumbnails::~Thumbnails() = default;
+
+QImage Thumbnails::picture(qsizetype index) const
+{
+    const Entry &entry = m_entries.at(index);
+    if (!m_file->seek(entry.offset))
+        return {};
+    return QImage::fromData(m_file->read(entry.bytes), "JPEG");
 }
 
 } // namespace tovalin

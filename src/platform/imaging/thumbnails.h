@@ -5,21 +5,46 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QTemporaryFile;
 
 namespace tovalin {
-
-struct Thumbnail {
-    QString path;
-    QImage picture;
-};
 
 /// The full paths of a folder's files, by name without regard to case; none for a folder that is not there.
 /// `patterns` ("*.jpg") ignore case too, and without any every file counts.
 QStringList filesIn(const QString &folder, const QStringList &patterns = {});
 
-/// A picture of at most `side` x `side` pixels for each file that can be read, in the order given.
-/// Uses every core and returns when all are made, calling `meanwhile` several times a second until then.
-QList<Thumbnail> makeThumbnails(const QStringList &files, int side,
-                                const std::function<void()> &meanwhile = {});
+/// Small pictures of many files. They wait as JPEGs in a temporary file, which goes with them, so that the
+/// memory they hold does not grow with their number; each is decoded again when it is asked for.
+class Thumbnails
+{
+public:
+    /// A picture of at most `side` x `side` pixels for each file that can be read, in the order given.
+    /// Uses every core and returns when all are made, calling `meanwhile` several times a second until then.
+    /// Throws when the temporary file cannot be written.
+    static Thumbnails make(const QStringList &files, int side, const std::function<void()> &meanwhile = {});
+
+    Thumbnails();
+    Thumbnails(Thumbnails &&) noexcept;
+    Thumbnails &operator=(Thumbnails &&) noexcept;
+    ~Thumbnails();
+
+    qsizetype count() const { return m_entries.size(); }
+    const QString &path(qsizetype index) const { return m_entries.at(index).path; }
+
+    /// Read back from the temporary file; null if that fails.
+    QImage picture(qsizetype index) const;
+
+private:
+    struct Entry {
+        QString path;
+        qint64 offset = 0;
+        qint64 bytes = 0; ///< none for a file that is no picture
+    };
+
+    std::unique_ptr<QTemporaryFile> m_file;
+    QList<Entry> m_entries;
+};
 
 } // namespace tovalin

@@ -126,12 +126,51 @@ TEST_F(PictureFile, ThumbnailsAreMadeOfTheGoodFilesInNameOrder)
     QDir().mkdir(file("folder.jpg"));
 
     QStringList paths;
-    for (const Thumbnail &thumbnail : makeThumbnails(filesIn(folder.path() + '/', {"*.jpg"}), 120)) {
-        paths << thumbnail.path;
-        EXPECT_EQ(thumbnail.picture.width(), 120);
-        EXPECT_LT(difference(thumbnail.picture, QImage(thumbnail.path)), 6);
+    const Thumbnails thumbnails = Thumbnails::make(filesIn(folder.path() + '/', {"*.jpg"}), 120);
+    for (qsizetype index = 0; index < thumbnails.count(); ++index) {
+        paths << thumbnails.path(index);
+        EXPECT_EQ(thumbnails.picture(index).width(), 120);
+        EXPECT_LT(difference(thumbnails.picture(index), QImage(thumbnails.path(index))), 6);
     }
     EXPECT_EQ(paths, QStringList({file("a.jpg"), file("b.JPG"), file("C.jpg")}));
+}
+
+/// Points the temporary folder of Qt, and so of the thumbnails, at another for the test's span.
+class TemporaryFolder
+{
+public:
+    explicit TemporaryFolder(const QString &path)
+        : m_former(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", path.toLocal8Bit());
+    }
+    ~TemporaryFolder() { qputenv("TMPDIR", m_former); }
+
+private:
+    QByteArray m_former;
+};
+
+TEST_F(PictureFile, ThumbnailsWaitInATemporaryFileThatGoesWithThem)
+{
+    const QStringList photos = realPhotos().mid(0, 2);
+    const QDir temporary(file("temporary"));
+    QDir().mkdir(temporary.path());
+    {
+        const TemporaryFolder redirected(temporary.path());
+        std::optional<Thumbnails> made = Thumbnails::make(photos, 120);
+
+        // Moved into a list that shows them, as the browser does, they are read back whole and in any order.
+        const Thumbnails listed = std::move(*made);
+        made.reset();
+        ASSERT_EQ(listed.count(), 2);
+        for (qsizetype index : {1, 0})
+            EXPECT_LT(difference(listed.picture(index), QImage(photos[index])), 6);
+    }
+    EXPECT_THAT(temporary.entryList(QDir::Files), testing::IsEmpty());
+
+    writeFile(file("not a folder"), {});
+    const TemporaryFolder unusable(file("not a folder"));
+    EXPECT_THAT([&] { Thumbnails::make(photos, 120); }, FailsNaming(file("not a folder")));
 }
 
 } // namespace

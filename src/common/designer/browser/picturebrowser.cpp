@@ -194,7 +194,7 @@ void PictureBrowser::list(const QStringList &files, bool withWaitNote)
 
     Busy busy;
     const int largestSide = qRound(m_profile.sides.back() * devicePixelRatioF());
-    m_list->setThumbnails(makeThumbnails(files, largestSide, [&busy] { busy.keepPainting(); }));
+    m_list->setThumbnails(Thumbnails::make(files, largestSide, [&busy] { busy.keepPainting(); }));
 }
 
 } // namespace tovalin

@@ -13,6 +13,8 @@ namespace tovalin {
 namespace {
 
 constexpr int gap = 6;
+/// Several screens full of the largest thumbnails, even at twice the pixels to a point.
+constexpr int drawnKilobytes = 24 * 1024;
 constexpr QSize ghostSize(96, 96);
 constexpr QColor selectionColor(255, 255, 128);
 
@@ -20,7 +22,7 @@ constexpr QColor selectionColor(255, 255, 128);
 class ThumbnailDelegate : public QStyledItemDelegate
 {
 public:
-    explicit ThumbnailDelegate(QListView *list)
+    explicit ThumbnailDelegate(ThumbnailList *list)
         : QStyledItemDelegate(list)
         , m_list(list)
     {
@@ -34,8 +36,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QSize room = m_list->iconSize().boundedTo(option.rect.size() - QSize(gap, gap));
-        const QPixmap thumbnail =
-            index.data(Qt::DecorationRole).value<QIcon>().pixmap(room, m_list->devicePixelRatioF());
+        const QPixmap thumbnail = m_list->thumbnail(index.row(), room);
         const QSize size = thumbnail.size().scaled(room, Qt::KeepAspectRatio);
         const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, option.rect);
 
@@ -47,13 +48,14 @@ public:
     }
 
 private:
-    const QListView *m_list;
+    const ThumbnailList *m_list;
 };
 
 } // namespace
 
 ThumbnailList::ThumbnailList(QWidget *parent)
     : QListWidget(parent)
+    , m_drawn(drawnKilobytes)
 {
     setObjectName("thumbnails");
     setAccessibleName("Pictures");
@@ -69,11 +71,35 @@ ThumbnailList::ThumbnailList(QWidget *parent)
 
 ThumbnailList::~ThumbnailList() = default;
 
-void ThumbnailList::setThumbnails(const QList<Thumbnail> &thumbnails)
+void ThumbnailList::setThumbnails(Thumbnails thumbnails)
 {
     clear();
-    for (const Thumbnail &thumbnail : thumbnails)
-        addItem(new QListWidgetItem(QPixmap::fromImage(thumbnail.picture), thumbnail.path));
+    m_drawn.clear();
+    m_thumbnails = std::move(thumbnails);
+    for (qsizetype index = 0; index < m_thumbnails.count(); ++index)
+        addItem(m_thumbnails.path(index));
+}
+
+QPixmap ThumbnailList::thumbnail(int row, QSize room) const
+{
+    if (row < 0 || row >= m_thumbnails.count())
+        return {};
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(room) * ratio).toSize();
+    if (const QPixmap *drawn = m_drawn.object({row, pixels}))
+        return *drawn;
+
+    QImage picture = m_thumbnails.picture(row);
+    if (picture.isNull())
+        return {};
+    // Reduced once, and never enlarged, as a QIcon would give it, rather than on every paint.
+    if (picture.width() > pixels.width() || picture.height() > pixels.height())
+        picture = picture.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const int kilobytes = int(picture.sizeInBytes() / 1024) + 1;
+    QPixmap reduced = QPixmap::fromImage(std::move(picture));
+    reduced.setDevicePixelRatio(ratio);
+    m_drawn.insert({row, pixels}, new QPixmap(reduced), kilobytes);
+    return reduced;
 }
 
 void ThumbnailList::setSide(int pixels)
@@ -119,7 +145,7 @@ void ThumbnailList::mouseMoveEvent(QMouseEvent *event)
 
     if (!m_drag && (event->pos() - *m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
         m_drag = std::make_unique<PictureDrag>(window(), currentItem()->text(),
-                                               currentItem()->icon().pixmap(ghostSize, devicePixelRatioF()));
+                                               thumbnail(currentRow(), ghostSize));
         viewport()->setCursor(Qt::ClosedHandCursor);
     }
     if (m_drag)

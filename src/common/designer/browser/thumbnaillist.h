@@ -2,6 +2,7 @@
 
 #include "platform/imaging/thumbnails.h"
 
+#include <QCache>
 #include <QListWidget>
 
 #include <memory>
@@ -12,6 +13,7 @@ namespace tovalin {
 class PictureDrag;
 
 /// Square thumbnails that can be dragged out. An item's text, which is not drawn, is its file's full path.
+/// Only the thumbnails last drawn are kept in memory, at the size at which they were drawn.
 class ThumbnailList : public QListWidget
 {
     Q_OBJECT
@@ -20,8 +22,11 @@ public:
     explicit ThumbnailList(QWidget *parent = nullptr);
     ~ThumbnailList() override;
 
-    void setThumbnails(const QList<Thumbnail> &thumbnails);
+    void setThumbnails(Thumbnails thumbnails);
     void setSide(int pixels);
+
+    /// The thumbnail in `row`, reduced to fit into `room`, and blank if it cannot be read back.
+    QPixmap thumbnail(int row, QSize room) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -35,7 +40,19 @@ private:
     void spreadColumns();
     void endDrag();
 
-    std::optional<QPoint> m_pressedAt; ///< while the left button is held on a thumbnail
+    struct Drawn {
+        int row;
+        QSize pixels;
+        bool operator==(const Drawn &) const = default;
+        friend size_t qHash(const Drawn &drawn, size_t seed)
+        {
+            return qHashMulti(seed, drawn.row, drawn.pixels.width(), drawn.pixels.height());
+        }
+    };
+
+    Thumbnails m_thumbnails;
+    mutable QCache<Drawn, QPixmap> m_drawn; ///< each costs its kilobytes
+    std::optional<QPoint> m_pressedAt;      ///< while the left button is held on a thumbnail
     std::unique_ptr<PictureDrag> m_drag;
 };
 

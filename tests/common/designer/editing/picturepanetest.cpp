@@ -162,6 +162,39 @@ TEST_F(Pictures, TheBrowsersSmallControlsWork)
     inModal([&] { doubleClickItem(*window, "thumbnails", photo("wide.png")); }, "enlargeimage");
 }
 
+TEST_F(Pictures, EveryListedThumbnailIsDrawnFromItsOwnFileWhereverTheListIsScrolled)
+{
+    // Two folders of as many pictures, each of a colour of its own: the second listing must draw none of
+    // the first one's thumbnails, wherever they were drawn before.
+    const auto colorOf = [](int folder, int number) {
+        return QColor::fromHsv(number * 9, 255, 140 + folder * 100);
+    };
+    constexpr int count = 40;
+    QTemporaryDir folders[2];
+    for (int folder : {0, 1}) {
+        for (int number = 0; number < count; ++number) {
+            QImage picture(90, 60, QImage::Format_RGB32);
+            picture.fill(colorOf(folder, number));
+            picture.save(folders[folder].filePath(QString("%1.png").arg(number, 2, 10, QChar('0'))));
+        }
+    }
+
+    auto &list = control<QListWidget>(*window, "thumbnails");
+    for (int folder : {0, 1}) {
+        browseTo(*window, desktop, folders[folder].path());
+        ASSERT_EQ(list.count(), count);
+        for (int number : {0, count / 2, count - 1}) {
+            list.scrollToItem(list.item(number));
+            QRect middle(0, 0, 9, 9);
+            middle.moveCenter(list.visualItemRect(list.item(number)).center());
+            QImage expected(middle.size(), QImage::Format_RGB32);
+            expected.fill(colorOf(folder, number));
+            SCOPED_TRACE(list.item(number)->text().toStdString());
+            EXPECT_LT(difference(list.viewport()->grab(middle).toImage(), expected), 3);
+        }
+    }
+}
+
 TEST_F(Pictures, ADragThatEndsElsewhereIsOver)
 {
     dragPicture(*window, "fits.png", control(*window, "browse"));
