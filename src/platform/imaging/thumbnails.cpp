@@ -1,6 +1,5 @@
 #include "platform/imaging/thumbnails.h"
 
-#include "platform/core/error.h"
 #include "platform/core/memory.h"
 #include "platform/imaging/picturefile.h"
 
@@ -38,15 +37,14 @@ Thumbnails Thumbnails::make(const QStringList &files, int side, const std::funct
     Thumbnails thumbnails;
     thumbnails.m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/tovalin-thumbnails-XXXXXX");
     QTemporaryFile &file = *thumbnails.m_file;
-    if (!file.open())
-        throw Error::file("write", file.fileTemplate(), file.errorString());
+    bool fileTakesThem = file.open();
 
     for (const QString &path : files)
         thumbnails.m_entries.append({path});
 
-    // Each is written as soon as it is made, so that only those being made are held in memory.
+    // Each is written as soon as it is made, so that only those being made are held in memory. Once the file
+    // fails to take one, that one and all after it are kept in memory.
     QMutex writing;
-    bool written = true;
     // Not the global pool: Qt's scaling hands work to that one and waits for it.
     QThreadPool pool;
     for (Entry &entry : thumbnails.m_entries) {
@@ -60,7 +58,9 @@ Thumbnails Thumbnails::make(const QStringList &files, int side, const std::funct
             const QMutexLocker locked(&writing);
             entry.offset = file.pos();
             entry.bytes = jpeg.size();
-            written &= file.write(jpeg) == jpeg.size();
+            fileTakesThem = fileTakesThem && file.write(jpeg) == jpeg.size() && file.flush();
+            if (!fileTakesThem)
+                entry.kept = std::move(jpeg);
         });
     }
     while (!pool.waitForDone(pauseMilliseconds)) {
@@ -71,8 +71,6 @@ Thumbnails Thumbnails::make(const QStringList &files, int side, const std::funct
     // What every core took to decode its photos is free again, in pieces all over the heaps.
     releaseFreedMemory();
 
-    if (!written || !file.flush())
-        throw Error::file("write", file.fileName(), file.errorString());
     thumbnails.m_entries.removeIf([](const Entry &entry) { return entry.bytes == 0; });
     return thumbnails;
 }
@@ -85,6 +83,8 @@ Thumbnails::~Thumbnails() = default;
 QImage Thumbnails::picture(qsizetype index) const
 {
     const Entry &entry = m_entries.at(index);
+    if (!entry.kept.isEmpty())
+        return QImage::fromData(entry.kept, "JPEG");
     if (!m_file->seek(entry.offset))
         return {};
     return QImage::fromData(m_file->read(entry.bytes), "JPEG");

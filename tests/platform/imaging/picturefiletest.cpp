@@ -150,7 +150,7 @@ private:
     QByteArray m_former;
 };
 
-TEST_F(PictureFile, ThumbnailsWaitInATemporaryFileThatGoesWithThem)
+TEST_F(PictureFile, ThumbnailsWaitInATemporaryFileThatGoesWithThemOrElseInMemory)
 {
     const QStringList photos = realPhotos().mid(0, 2);
     const QDir temporary(file("temporary"));
@@ -168,9 +168,13 @@ TEST_F(PictureFile, ThumbnailsWaitInATemporaryFileThatGoesWithThem)
     }
     EXPECT_THAT(temporary.entryList(QDir::Files), testing::IsEmpty());
 
+    // Where no temporary file can be written, as on a full disk, they wait in memory and list all the same.
     writeFile(file("not a folder"), {});
     const TemporaryFolder unusable(file("not a folder"));
-    EXPECT_THAT([&] { Thumbnails::make(photos, 120); }, FailsNaming(file("not a folder")));
+    const Thumbnails kept = Thumbnails::make(photos, 120);
+    ASSERT_EQ(kept.count(), 2);
+    for (qsizetype index : {1, 0})
+        EXPECT_LT(difference(kept.picture(index), QImage(photos[index])), 6);
 }
 
 } // namespace
