@@ -389,6 +389,43 @@ TEST_F(CardDesignerTest, OnlyTheTitleGetsItsPlaceholderBackAndTypedTextIsNeverTh
     }
 }
 
+TEST_F(CardDesignerTest, AnEmptyMessagePrintsThePanelThatTheDesignerShows)
+{
+    chooseLayout(designer(), "A1");
+    for (const QString theme : {"Birthday Balloons", "Stripe Black"}) {
+        SCOPED_TRACE(theme);
+        chooseTheme(designer(), theme);
+        typeAndLeave("message", "");
+        ASSERT_TRUE(isShown("messagePanel"));
+        const QRect panel = placeOf("messagePanel");
+        const QColor color = colorAt("messagePanel", {panel.width() / 2, panel.height() / 2});
+
+        // The middle of the panel, where the print has it, is all of the panel's colour.
+        const Pdf pdf = ordered();
+        const QSize size = (pdf.pageSizes().at(0) * 150 / 72).toSize();
+        const QImage printed = pdf.image(1, size);
+        const QRectF share =
+            QRectF(panel.translated(-printedArea().topLeft()))
+                .marginsRemoved(QMarginsF(panel.width(), panel.height(), panel.width(), panel.height())
+                                * 0.1);
+        const QRect inPrint(QPoint(qRound(share.left() * size.width() / printedArea().width()),
+                                   qRound(share.top() * size.height() / printedArea().height())),
+                            QPoint(qRound(share.right() * size.width() / printedArea().width()),
+                                   qRound(share.bottom() * size.height() / printedArea().height())));
+        int unlike = 0;
+        for (int y = inPrint.top(); y <= inPrint.bottom(); ++y) {
+            for (int x = inPrint.left(); x <= inPrint.right(); ++x) {
+                const QColor seen = printed.pixelColor(x, y);
+                const int off = std::abs(seen.red() - color.red()) + std::abs(seen.green() - color.green())
+                                + std::abs(seen.blue() - color.blue());
+                unlike += off > 24 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(unlike, 0) << "of " << inPrint.width() * inPrint.height() << " pixels";
+        EXPECT_FALSE(pdf.text(1).contains("Type")) << "no placeholder prints";
+    }
+}
+
 TEST_F(CardDesignerTest, APictureIsDroppedThroughATextBoxAndCheckedInTheNextLayout)
 {
     chooseLayout(designer(), "A6");
