@@ -389,6 +389,28 @@ TEST_F(CardDesignerTest, OnlyTheTitleGetsItsPlaceholderBackAndTypedTextIsNeverTh
     }
 }
 
+TEST_F(CardDesignerTest, UndoBringsBackATextThatWasClearedAndLeft)
+{
+    const struct {
+        QString box;
+        int position;
+        QString shownBlank;
+    } cases[]{{"title", Page::caption, placeholder::title}, {"message", Page::message, ""}};
+    for (const auto &[box, position, shownBlank] : cases) {
+        SCOPED_TRACE(box);
+        const QString typed = "Birthday Party fuer Oma";
+        typeAndLeave(box, typed);
+        typeAndLeave(box, "");
+        ASSERT_EQ(textOf(designer(), box), shownBlank);
+
+        click(control(designer(), box));
+        chooseMenu(designer(), {"Edit", "Undo"});
+        EXPECT_EQ(textOf(designer(), box), typed);
+        clickAt(control(designer(), "stage"), {2, 2});
+        EXPECT_EQ(page().texts.at(position), typed);
+    }
+}
+
 TEST_F(CardDesignerTest, AnEmptyMessagePrintsThePanelThatTheDesignerShows)
 {
     chooseLayout(designer(), "A1");

@@ -1,6 +1,7 @@
 #include "annualcal/annualdesigner.h"
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
+#include "common/data/placeholders.h"
 #include "common/designer/canvas/captionbox.h"
 #include "printing/orderfile.h"
 #include "support/driving/designers.h"
@@ -158,6 +159,36 @@ TEST_P(ACaptionOfOneLine, IsTypedAtTheBoxsOwnSizeAndShowsTheLinesThatPrintOnceLe
     TearDown();
     open();
     EXPECT_EQ(linesOf(*box().parentWidget(), "caption"), printed) << "opened again";
+}
+
+TEST_P(ACaptionOfOneLine, BringsBackWhatWasTypedAndClearedWithUndoOnceItsPlaceholderIsBack)
+{
+    const auto offersUndo = [&] { return isOffered(*box().window(), {"Edit", "Undo"}); };
+    const QString typed = "Birthday Party fuer Oma";
+    click(box());
+    EXPECT_FALSE(offersUndo()) << "nothing has been typed";
+    typeIn(typed);
+    leave();
+    typeIn("");
+    leave();
+    ASSERT_EQ(box().toPlainText(), placeholder::caption);
+
+    // Back in the box, Undo steps back through the clearing and the typing, and Redo forward again.
+    click(box());
+    EXPECT_EQ(box().toPlainText(), "");
+    press(box(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box().toPlainText(), typed);
+    chooseMenu(*box().window(), {"Edit", "Undo"});
+    EXPECT_EQ(box().toPlainText(), "");
+    EXPECT_FALSE(offersUndo()) << "nothing more to undo";
+    chooseMenu(*box().window(), {"Edit", "Redo"});
+    EXPECT_EQ(box().toPlainText(), typed);
+
+    // What it stores follows.
+    leave();
+    TearDown();
+    open();
+    EXPECT_EQ(box().toPlainText(), typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ACaptionOfOneLine, ValuesIn(captions), PrintToStringParamName());

@@ -128,6 +128,7 @@ QString CaptionBox::text() const
 
 void CaptionBox::display(const QString &text)
 {
+    m_isPlaceholderTyped = false;
     setPlainText(m_typing && text == m_profile.placeholder ? QString() : m_printable->shown(text));
     if (m_typing)
         moveCursor(QTextCursor::End);
@@ -143,7 +144,7 @@ void CaptionBox::focusInEvent(QFocusEvent *event)
         return; // its page could not be turned to
     m_typing = true;
     if (toPlainText() == m_profile.placeholder)
-        clear();
+        forgetPlaceholder();
     restyle();
     ensureCursorVisible();
 }
@@ -157,11 +158,36 @@ void CaptionBox::focusOutEvent(QFocusEvent *event)
     m_typing = false;
     horizontalScrollBar()->setValue(0);
     if (kept != toPlainText())
-        display(kept);
+        replaceTyped(kept);
     restyle();
     Q_EMIT left();
     if (m_profile.restoresPlaceholderLate && kept.trimmed().isEmpty())
-        display(m_profile.placeholder);
+        replaceTyped(m_profile.placeholder);
+}
+
+void CaptionBox::replaceTyped(const QString &text)
+{
+    m_isPlaceholderTyped = text == m_profile.placeholder;
+    if (m_printable->shown(text) == toPlainText())
+        return;
+    // As one step of the box's history, so that Undo brings back what was typed before.
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.insertText(m_printable->shown(text));
+}
+
+void CaptionBox::forgetPlaceholder()
+{
+    if (!std::exchange(m_isPlaceholderTyped, false)) {
+        clear();
+        return;
+    }
+    // The step that put the placeholder in goes, and leaves nothing to redo; what was typed before it is
+    // there to undo, and a blank that it stood for is cleared as a step of its own.
+    document()->undo();
+    document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+    if (!document()->isEmpty())
+        replaceTyped({});
 }
 
 void CaptionBox::keyPressEvent(QKeyEvent *event)

@@ -105,6 +105,10 @@ protected:
 
 private:
     void display(const QString &text);
+    /// Puts `text` in place of what is typed, as a step that Undo takes back.
+    void replaceTyped(const QString &text);
+    /// Clears the placeholder for typing, and takes back the step that put it there, if one did.
+    void forgetPlaceholder();
     void restyle();
     void fitText();
     /// The room between the view's sides and the text: the document's margin, and more for letters that reach
@@ -146,6 +150,7 @@ private:
     double m_printedScale = 0;
     QPoint m_printedOrigin;
     bool m_typing = false;
+    bool m_isPlaceholderTyped = false; ///< the placeholder came back as a step of the box's history
 };
 
 } // namespace tovalin
