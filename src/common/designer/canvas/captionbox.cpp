@@ -22,6 +22,8 @@ namespace tovalin {
 namespace {
 
 constexpr int textMargin = 2;
+/// Letters of a text that is typed are never smaller than a 9 pt font on the screen.
+constexpr int smallestTypedPixelSize = 12;
 constexpr int typingPlateAlpha = 230;
 
 } // namespace
@@ -65,6 +67,7 @@ void CaptionBox::setTextArea(const TextPlace &place, int reach, std::optional<in
     m_scale = place.scale;
     m_printedVertical = place.vertical;
     m_printed = place.printed;
+    m_pixelsPerPrintedUnit = place.pixelsPerUnit;
     const QRect &area = place.area;
     const QRect box = geometry();
     m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
@@ -157,6 +160,7 @@ void CaptionBox::focusOutEvent(QFocusEvent *event)
     const QString kept = text();
     m_typing = false;
     horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
     if (kept != toPlainText())
         replaceTyped(kept);
     restyle();
@@ -228,31 +232,21 @@ void CaptionBox::restyle()
 void CaptionBox::fitText()
 {
     if (m_laidOut.isEmpty())
-        return; // it has no place on a page yet
-    // Once it is left, a text of one line shows on the lines on which the order prints it.
-    QStringList printed = m_typing || m_profile.multiLine ? QStringList() : linesInPrint();
-    if (printed.size() == 1)
-        printed.clear(); // a single line shows as the box's own
-    int kept = 0;        // in pixels of the layout's area, as the print keeps them
+        return;   // it has no place on a page yet
+    int kept = 0; // in pixels of the layout's area, as the print keeps them
     if (m_clearance && m_earlierFoot)
         kept =
             std::clamp(FittedText::pixelsKeptClear(*m_clearance, *m_earlierFoot), 0, m_laidOut.height() - 1);
     // The document keeps a margin of its own, inside the view.
     const QMargins view = (m_margins + QMargins(0, qRound(kept * m_scale), 0, 0) - textMargin) | QMargins();
     const QSize area = size().shrunkBy(view + textMargin);
-    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}), printed);
+    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}));
     if (fit.font != font())
         setFont(fit.font);
     // Until it is typed in, the box shows the printed lines, if any, in place of its own.
     m_printedLines = m_typing ? nullptr : fit.printed;
     m_printedScale = fit.pixelsPerUnit;
     m_printedOrigin = QPoint(view.left(), view.top()) + QPoint(textMargin, textMargin);
-    const QColor ownInk = m_printedLines ? QColor(Qt::transparent) : inkColor();
-    if (palette().color(QPalette::Text) != ownInk) {
-        QPalette colors = palette();
-        colors.setColor(QPalette::Text, ownInk);
-        setPalette(colors);
-    }
 
     // A QTextEdit fills its view from the top, so a text is wrapped and centred by narrowing the view to it.
     const int spareWidth = std::max(0, area.width() - fit.size.width());
@@ -314,39 +308,54 @@ Qt::Alignment CaptionBox::lineAlignment() const
     return (m_profile.alignment & Qt::AlignHorizontal_Mask) | (vertical ? vertical : Qt::AlignTop);
 }
 
-QStringList CaptionBox::linesInPrint() const
+std::shared_ptr<const FittedText> CaptionBox::settingInPrint() const
 {
-    if (!m_printed)
-        return {};
+    if (!m_printed || m_pixelsPerPrintedUnit <= 0)
+        return nullptr;
     // The theme restyles the printed text as it does the box.
     LayoutObject style = m_printed->object;
     style.fontface = m_style.face.trimmed();
     style.fontsize = m_style.size;
     style.fontstyle = m_style.style;
-    return FittedText(text(), style, FittedText::textBox(style, m_printed->box, m_printed->plated)).lines();
+    const QRectF box = FittedText::textBox(style, QRectF({}, m_printed->box.size()), m_printed->plated);
+    return std::make_shared<const FittedText>(text(), style, box);
 }
 
-TextFit CaptionBox::fitInto(QSize area, QSize laidOut, const QStringList &printed) const
+TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
 {
     const double pixelSize =
         m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
-    if (m_profile.multiLine)
-        return fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0,
-                            lineAlignment(), m_reach);
+    if (m_profile.multiLine) {
+        TextFit fit = fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0,
+                                   lineAlignment(), m_reach);
+        if (m_typing && fit.font.pixelSize() < smallestTypedPixelSize) {
+            // Too small to read back while it is typed: it wraps in its area at a size that reads, and
+            // scrolls.
+            fit.font.setPixelSize(smallestTypedPixelSize);
+            fit.size = area;
+        }
+        return fit;
+    }
 
     QFont font = withFallbacks(QFont(m_style.family()));
     font.setBold(m_profile.bold);
     font.setPixelSize(std::max(1, qRound(pixelSize * m_scale)));
-    // Lines below one another stay whole inside the area; a single line may reach into the margin below it.
-    if (!printed.isEmpty())
-        return fitLines(printed, font, area, lineAlignment());
     const QSize room = area.grownBy({0, 0, 0, textMargin + qRound(m_reach * m_scale)});
-    if (!m_typing)
-        return fitLines({toPlainText()}, font, room);
-    // What is typed stands at the size at which a short text shows, and the box scrolls along it.
-    TextFit typed = fitLines({toPlainText()}, font, {QWIDGETSIZE_MAX, room.height()});
-    typed.size.setWidth(area.width());
-    return typed;
+    if (m_typing) {
+        // What is typed stands at the size at which a short text shows, and the box scrolls along it.
+        TextFit typed = fitLines({toPlainText()}, font, {QWIDGETSIZE_MAX, room.height()});
+        typed.size.setWidth(area.width());
+        return typed;
+    }
+    // A single line may reach into the margin below it.
+    TextFit fit = fitLines({toPlainText()}, font, room);
+    // Once it is left, it shows as the order prints it: in the print's face, size and style, on its lines.
+    if (std::shared_ptr<const FittedText> printed = settingInPrint()) {
+        fit.printed = std::move(printed);
+        fit.pixelsPerUnit = m_pixelsPerPrintedUnit;
+        fit.size = area;
+    }
+    return fit;
 }
 
 double CaptionBox::shownHeight() const
@@ -400,7 +409,8 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         m_printedLines->paint(painter);
     }
     painter.end();
-    QTextEdit::paintEvent(event);
+    if (!m_printedLines) // they stand in place of its own
+        QTextEdit::paintEvent(event);
 }
 
 } // namespace tovalin
