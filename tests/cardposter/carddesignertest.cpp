@@ -398,13 +398,18 @@ TEST_F(CardDesignerTest, UndoBringsBackATextThatWasClearedAndLeft)
     } cases[]{{"title", Page::caption, placeholder::title}, {"message", Page::message, ""}};
     for (const auto &[box, position, shownBlank] : cases) {
         SCOPED_TRACE(box);
-        const QString typed = "Birthday Party fuer Oma";
+        const QString typed = "Égypte, juillet 40!";
         typeAndLeave(box, typed);
         typeAndLeave(box, "");
         ASSERT_EQ(textOf(designer(), box), shownBlank);
 
         click(control(designer(), box));
         chooseMenu(designer(), {"Edit", "Undo"});
+        EXPECT_EQ(textOf(designer(), box), typed);
+        press(control(designer(), box), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(textOf(designer(), box), "") << "before it was typed";
+        EXPECT_FALSE(isOffered(designer(), {"Edit", "Undo"})) << "nothing more to undo";
+        press(control(designer(), box), Qt::Key_R, Qt::ControlModifier);
         EXPECT_EQ(textOf(designer(), box), typed);
         clickAt(control(designer(), "stage"), {2, 2});
         EXPECT_EQ(page().texts.at(position), typed);

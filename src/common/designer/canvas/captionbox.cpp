@@ -14,7 +14,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextFrame>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtMath>
 
 namespace tovalin {
@@ -265,39 +266,27 @@ void CaptionBox::fitText()
                                  : 0;
     m_runsIntoReach = overflow > 0 || down > below;
     const QMargins margins = view + beside + QMargins(0, above + down, 0, below - overflow - down);
-    // The view clips, so it takes in the letters that reach past the lines, as far as the box allows, and the
-    // text stays where it is.
-    QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();
+    // The view clips, so it takes in the letters of the printed lines that reach past them, as far as the box
+    // allows. Its own text keeps the document's margin: a change of that would be a step of the text's
+    // history, which Undo would take back unseen.
+    QMargins inkRoom;
     if (m_printedLines) {
         const QRectF lines = QRectF(rect() - (margins + textMargin));
         const QRectF ink = shownAt(m_printedLines->inkBounds()).translated(viewport()->pos());
         const QMargins printedBeyond(qCeil(lines.left() - ink.left()), qCeil(lines.top() - ink.top()),
                                      qCeil(ink.right() - lines.right()),
                                      qCeil(ink.bottom() - lines.bottom()));
-        beyond = beyond | ((printedBeyond - textMargin) | QMargins());
+        const QMargins beyond =
+            ((fit.inkBeyond - textMargin) | QMargins()) | ((printedBeyond - textMargin) | QMargins());
+        inkRoom = {std::min(beyond.left(), margins.left()), std::min(beyond.top(), margins.top()),
+                   std::min(beyond.right(), margins.right()), std::min(beyond.bottom(), margins.bottom())};
     }
-    const QMargins inkRoom(std::min(beyond.left(), margins.left()), std::min(beyond.top(), margins.top()),
-                           std::min(beyond.right(), margins.right()),
-                           std::min(beyond.bottom(), margins.bottom()));
     setViewportMargins(margins - inkRoom);
-    setFrameMargins(inkRoom + textMargin);
+    // Its own text, which they stand in place of, wraps where it would without that room.
+    setLineWrapMode(inkRoom.left() + inkRoom.right() > 0 ? FixedPixelWidth : WidgetWidth);
+    setLineWrapColumnOrWidth(width() - margins.left() - margins.right());
     m_printedFoot = fit.printedFoot;
     Q_EMIT fitted();
-}
-
-void CaptionBox::setFrameMargins(const QMargins &margins)
-{
-    QTextFrame *root = document()->rootFrame();
-    QTextFrameFormat format = root->frameFormat();
-    const QMargins current(qRound(format.leftMargin()), qRound(format.topMargin()),
-                           qRound(format.rightMargin()), qRound(format.bottomMargin()));
-    if (current == margins)
-        return; // a new format is a change of the text, which fits it again
-    format.setLeftMargin(margins.left());
-    format.setTopMargin(margins.top());
-    format.setRightMargin(margins.right());
-    format.setBottomMargin(margins.bottom());
-    root->setFrameFormat(format);
 }
 
 Qt::Alignment CaptionBox::lineAlignment() const

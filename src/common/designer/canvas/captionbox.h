@@ -111,9 +111,6 @@ private:
     void forgetPlaceholder();
     void restyle();
     void fitText();
-    /// The room between the view's sides and the text: the document's margin, and more for letters that reach
-    /// past the lines.
-    void setFrameMargins(const QMargins &margins);
     /// Into `area` on screen, which shows `laidOut` of the layout's area.
     TextFit fitInto(QSize area, QSize laidOut) const;
     /// The text as the order prints it, in the theme's style, from the top left corner of its box; none
