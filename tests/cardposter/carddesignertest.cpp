@@ -389,6 +389,70 @@ TEST_F(CardDesignerTest, OnlyTheTitleGetsItsPlaceholderBackAndTypedTextIsNeverTh
     }
 }
 
+TEST_F(CardDesignerTest, UndoBringsBackATextThatWasClearedAndLeft)
+{
+    const struct {
+        QString box;
+        int position;
+        QString shownBlank;
+    } cases[]{{"title", Page::caption, placeholder::title}, {"message", Page::message, ""}};
+    for (const auto &[box, position, shownBlank] : cases) {
+        SCOPED_TRACE(box);
+        const QString typed = "Égypte, juillet 40!";
+        typeAndLeave(box, typed);
+        typeAndLeave(box, "");
+        ASSERT_EQ(textOf(designer(), box), shownBlank);
+
+        click(control(designer(), box));
+        chooseMenu(designer(), {"Edit", "Undo"});
+        EXPECT_EQ(textOf(designer(), box), typed);
+        press(control(designer(), box), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(textOf(designer(), box), "") << "before it was typed";
+        EXPECT_FALSE(isOffered(designer(), {"Edit", "Undo"})) << "nothing more to undo";
+        press(control(designer(), box), Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(textOf(designer(), box), typed);
+        clickAt(control(designer(), "stage"), {2, 2});
+        EXPECT_EQ(page().texts.at(position), typed);
+    }
+}
+
+TEST_F(CardDesignerTest, AnEmptyMessagePrintsThePanelThatTheDesignerShows)
+{
+    chooseLayout(designer(), "A1");
+    for (const QString theme : {"Birthday Balloons", "Stripe Black"}) {
+        SCOPED_TRACE(theme);
+        chooseTheme(designer(), theme);
+        typeAndLeave("message", "");
+        ASSERT_TRUE(isShown("messagePanel"));
+        const QRect panel = placeOf("messagePanel");
+        const QColor color = colorAt("messagePanel", {panel.width() / 2, panel.height() / 2});
+
+        // The middle of the panel, where the print has it, is all of the panel's colour.
+        const Pdf pdf = ordered();
+        const QSize size = (pdf.pageSizes().at(0) * 150 / 72).toSize();
+        const QImage printed = pdf.image(1, size);
+        const QRectF share =
+            QRectF(panel.translated(-printedArea().topLeft()))
+                .marginsRemoved(QMarginsF(panel.width(), panel.height(), panel.width(), panel.height())
+                                * 0.1);
+        const QRect inPrint(QPoint(qRound(share.left() * size.width() / printedArea().width()),
+                                   qRound(share.top() * size.height() / printedArea().height())),
+                            QPoint(qRound(share.right() * size.width() / printedArea().width()),
+                                   qRound(share.bottom() * size.height() / printedArea().height())));
+        int unlike = 0;
+        for (int y = inPrint.top(); y <= inPrint.bottom(); ++y) {
+            for (int x = inPrint.left(); x <= inPrint.right(); ++x) {
+                const QColor seen = printed.pixelColor(x, y);
+                const int off = std::abs(seen.red() - color.red()) + std::abs(seen.green() - color.green())
+                                + std::abs(seen.blue() - color.blue());
+                unlike += off > 24 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(unlike, 0) << "of " << inPrint.width() * inPrint.height() << " pixels";
+        EXPECT_FALSE(pdf.text(1).contains("Type")) << "no placeholder prints";
+    }
+}
+
 TEST_F(CardDesignerTest, APictureIsDroppedThroughATextBoxAndCheckedInTheNextLayout)
 {
     chooseLayout(designer(), "A6");

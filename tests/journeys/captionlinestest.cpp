@@ -1,11 +1,11 @@
 #include "annualcal/annualdesigner.h"
 #include "cardposter/posterdesigner.h"
 #include "cdcasecal/cdcasedesigner.h"
+#include "common/data/placeholders.h"
 #include "common/designer/canvas/captionbox.h"
 #include "printing/orderfile.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
-#include "support/images.h"
 #include "support/pdf.h"
 #include "wallcal/walldesigner.h"
 
@@ -47,19 +47,6 @@ const Caption captions[]{
     {"Poster", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, dusk, 2},
 };
 // clang-format on
-
-/// Whether letters set at `size` fill the picture of their box: a pixel larger, they would reach past its
-/// sides or nearly past its top and foot.
-AssertionResult fillsBox(const QImage &box, int size)
-{
-    const QRect ink = inkOf(box);
-    const double larger = (size + 1.0) / size;
-    constexpr double nearly = 0.8; // ink of lines above each other is less high than the lines
-    if (ink.width() * larger > box.width() || ink.height() * larger > box.height() * nearly)
-        return AssertionSuccess();
-    return AssertionFailure() << "ink of " << ink.width() << " x " << ink.height() << " at " << size
-                              << " px in " << box.width() << " x " << box.height();
-}
 
 class ACaptionOfOneLine : public WindowTest, public WithParamInterface<Caption>
 {
@@ -104,13 +91,6 @@ protected:
         return AssertionSuccess();
     }
 
-    /// The box as the page shows it.
-    QImage shown()
-    {
-        settle();
-        return box().parentWidget()->grab(box().textArea()).toImage();
-    }
-
     /// The lines on which the order file prints the caption, without their blanks, as linesOf() gives them.
     QStringList printedLines()
     {
@@ -136,7 +116,6 @@ TEST_P(ACaptionOfOneLine, IsTypedAtTheBoxsOwnSizeAndShowsTheLinesThatPrintOnceLe
     const int ownSize = box().font().pixelSize();
     leave();
     EXPECT_EQ(linesOf(*box().parentWidget(), "caption"), QStringList{"Summer"});
-    EXPECT_EQ(box().font().pixelSize(), ownSize) << "a short caption";
 
     // While it is typed, the text stands at the size of a short one, and the box follows the cursor.
     typeIn(GetParam().text);
@@ -145,19 +124,47 @@ TEST_P(ACaptionOfOneLine, IsTypedAtTheBoxsOwnSizeAndShowsTheLinesThatPrintOnceLe
     QTest::keyClick(&box(), Qt::Key_Home);
     EXPECT_TRUE(cursorInView()) << "at the start";
 
-    // Once it is left, it shows the printed lines, as large as the box allows.
+    // Once it is left, it shows the printed lines, at their printed size (as the test of every printed text
+    // holds).
     leave();
     const QStringList printed = printedLines();
     ASSERT_EQ(printed.size(), GetParam().printedLines) << printed.join(" | ").toStdString();
     EXPECT_EQ(linesOf(*box().parentWidget(), "caption"), printed);
-    const int shownSize = box().font().pixelSize();
-    EXPECT_LE(shownSize, ownSize);
-    EXPECT_TRUE(shownSize == ownSize || fillsBox(shown(), shownSize));
 
     // So it shows again in the designer.
     TearDown();
     open();
     EXPECT_EQ(linesOf(*box().parentWidget(), "caption"), printed) << "opened again";
+}
+
+TEST_P(ACaptionOfOneLine, BringsBackWhatWasTypedAndClearedWithUndoOnceItsPlaceholderIsBack)
+{
+    const auto offersUndo = [&] { return isOffered(*box().window(), {"Edit", "Undo"}); };
+    const QString typed = "Birthday Party fuer Oma";
+    click(box());
+    EXPECT_FALSE(offersUndo()) << "nothing has been typed";
+    typeIn(typed);
+    leave();
+    typeIn("");
+    leave();
+    ASSERT_EQ(box().toPlainText(), placeholder::caption);
+
+    // Back in the box, Undo steps back through the clearing and the typing, and Redo forward again.
+    click(box());
+    EXPECT_EQ(box().toPlainText(), "");
+    press(box(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box().toPlainText(), typed);
+    chooseMenu(*box().window(), {"Edit", "Undo"});
+    EXPECT_EQ(box().toPlainText(), "");
+    EXPECT_FALSE(offersUndo()) << "nothing more to undo";
+    chooseMenu(*box().window(), {"Edit", "Redo"});
+    EXPECT_EQ(box().toPlainText(), typed);
+
+    // What it stores follows.
+    leave();
+    TearDown();
+    open();
+    EXPECT_EQ(box().toPlainText(), typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ACaptionOfOneLine, ValuesIn(captions), PrintToStringParamName());

@@ -12,6 +12,7 @@
 #include "photobook/bookdesigner.h"
 #include "platform/report/expression.h"
 #include "platform/report/pageimage.h"
+#include "platform/report/painting/fittedtext.h"
 #include "platform/report/painting/pictureframe.h"
 #include "printing/pages.h"
 #include "support/driving/designers.h"
@@ -333,6 +334,25 @@ testing::AssertionResult standsAsPrinted(const QRectF &lines, const QRectF &area
            << area.bottom() << ", " << off << " px off where the print sets them";
 }
 
+/// The part of a text's `area` on screen in which the print sets its lines: all of it, unless a plate takes
+/// some.
+QRectF printedTextArea(const Sheet &sheet, const QString &expression, const QRectF &area)
+{
+    const auto field = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
+        return object.objtype == ObjectType::Field
+               && object.expr.compare(expression, Qt::CaseInsensitive) == 0;
+    });
+    if (field == sheet.layout.objects.end() || field->platewhen.isEmpty()
+        || !Expression(field->platewhen).isTrue(sheet.values))
+        return area;
+    const QRectF &box = field->box;
+    const QRectF inner = FittedText::textBox(*field, box, true);
+    const double across = area.width() / box.width();
+    const double down = area.height() / box.height();
+    return area.adjusted((inner.left() - box.left()) * across, (inner.top() - box.top()) * down,
+                         (inner.right() - box.right()) * across, (inner.bottom() - box.bottom()) * down);
+}
+
 /// The box of the first field that shows `expression`.
 QRectF printedField(const Sheet &sheet, const QString &expression)
 {
@@ -429,8 +449,8 @@ testing::AssertionResult showsAsPrinted(const QRectF &shown, const QRectF &print
 }
 
 /// A text for each box that fills a good part of it: a card's title is short, a message has three lines, and
-/// a book's text page is long.
-QString sampleText(const QString &field, const PageLayout &layout)
+/// a book's text page is long. A `short` caption beside a photo is a word.
+QString sampleText(const QString &field, const PageLayout &layout, bool isShort)
 {
     if (field.endsWith("headertext"))
         return "Hello";
@@ -444,7 +464,29 @@ QString sampleText(const QString &field, const PageLayout &layout)
             "Gutes bringen, und mögen all eure Wünsche in Erfüllung gehen.";
         return QStringList(6, paragraph).join(u'\n');
     }
-    return "Our summer at the lake with Grandma and Grandpa, the boat and the dogs";
+    return isShort ? "Summer" : "Our summer at the lake with Grandma and Grandpa, the boat and the dogs";
+}
+
+/// Whether a box of several lines that is being typed in reads: its letters are as large as they are once it
+/// is left, `leftSize`, but no smaller than a 9 pt screen font, whose ink from the top of tall letters to the
+/// foot of descenders is at least 10 px, and the cursor stays in view at the text's end and start.
+testing::AssertionResult readsWhileTyped(CaptionBox &box, int leftSize)
+{
+    constexpr int readableSize = 12;
+    constexpr double readableInk = 10;
+    const double ink = QFontMetricsF(box.font()).tightBoundingRect("Hdlgjpy").height();
+    if (box.font().pixelSize() != std::max(readableSize, leftSize) || ink < readableInk)
+        return testing::AssertionFailure() << "typed at " << box.font().pixelSize() << " px, ink " << ink
+                                           << " px high, left at " << leftSize << " px";
+    for (const auto &[key, modifiers] :
+         {std::pair(Qt::Key_End, Qt::ControlModifier), std::pair(Qt::Key_Home, Qt::ControlModifier)}) {
+        press(box, key, modifiers);
+        settle();
+        if (!box.viewport()->rect().contains(box.cursorRect()))
+            return testing::AssertionFailure()
+                   << "the cursor at " << box.cursorRect().y() << " of " << box.viewport()->height();
+    }
+    return testing::AssertionSuccess();
 }
 
 class PrintEdges : public WindowTest, public testing::WithParamInterface<Designer>
@@ -531,8 +573,12 @@ TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatT
             ASSERT_FALSE(printed.isEmpty());
             const CaptionBox &box = pageCanvas().captionBox(int(text));
             EXPECT_TRUE(standsWherePrinted(QRectF(box.textArea()), printed, printedPage));
-            EXPECT_TRUE(standsAsPrinted(linesOf(box), QRectF(box.textArea()),
-                                        printedAlignment(sheet, GetParam().texts.at(text))));
+            // Lines that the box paints as the print sets them stand in what a plate leaves of the area.
+            const QRectF area(box.textArea());
+            EXPECT_TRUE(standsAsPrinted(
+                linesOf(box),
+                printedLinesShownBy(box) ? printedTextArea(sheet, GetParam().texts.at(text), area) : area,
+                printedAlignment(sheet, GetParam().texts.at(text))));
         }
         const auto panel =
             std::ranges::find(sheet.layout.objects, QString("MESSAGEBOX"), &LayoutObject::comment);
@@ -578,34 +624,46 @@ TEST_P(PrintEdges, EveryPartOfEveryLayoutStandsWherePrintedAndEverySlotDimsWhatT
     }
 }
 
-TEST_P(PrintEdges, EveryTextThatPrintsScaledEvenlyShowsAtItsPrintedSizeOnItsPrintedLines)
+TEST_P(PrintEdges, EveryTextShowsAtItsPrintedSizeOnItsPrintedLinesOnceLeftAndReadsWhileTyped)
 {
     for (const PageLayout &layout : GetParam().layouts.all()) {
-        SCOPED_TRACE(layout.code.toStdString());
-        pages().update("Family", GetParam().page, [&](Page &page) {
+        QStringList shownBefore;
+        for (const bool isShort : {false, true}) {
+            SCOPED_TRACE(layout.code.toStdString() + (isShort ? " short" : ""));
+            QStringList samples;
             for (qsizetype text = 0; text < layout.captions.size(); ++text)
-                page.texts.at(text) = sampleText(GetParam().texts.at(text), layout);
-        });
-        chooseLayout(designer(), layout.code);
-        const Sheet sheet = ordered();
-        const QRectF printedPage = printedPageOnScreen(layout.page, sheet.size(), GetParam().isWholePaper);
-        for (qsizetype text = 0; text < layout.captions.size(); ++text) {
-            SCOPED_TRACE(GetParam().texts.at(text).toStdString());
-            const auto field = std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
-                return object.objtype == ObjectType::Field
-                       && object.expr.compare(GetParam().texts.at(text), Qt::CaseInsensitive) == 0
-                       && (object.printwhen.isEmpty() || Expression(object.printwhen).isTrue(sheet.values));
-            });
-            ASSERT_NE(field, sheet.layout.objects.end());
-            // A text whose box on paper has a shape of its own is set there at its own size.
-            const QSizeF area(layout.textArea(text).size());
-            const QSizeF box = partOf(printedPage, printedShareOfPaper(sheet, *field)).size();
-            const double across = box.width() / area.width();
-            const double down = box.height() / area.height();
-            if (std::abs(across - down) > 0.02 * std::max(across, down))
+                samples << sampleText(GetParam().texts.at(text), layout, isShort);
+            if (std::exchange(shownBefore, samples) == samples)
                 continue;
-            CaptionBox &shown = pageCanvas().captionBox(int(text));
-            EXPECT_TRUE(showsAsPrinted(shownInk(shown, field->pen), printedInk(sheet, *field, printedPage)));
+            pages().update("Family", GetParam().page, [&](Page &page) {
+                for (qsizetype text = 0; text < samples.size(); ++text)
+                    page.texts.at(text) = samples.at(text);
+            });
+            chooseLayout(designer(), layout.code);
+            const Sheet sheet = ordered();
+            const QRectF printedPage =
+                printedPageOnScreen(layout.page, sheet.size(), GetParam().isWholePaper);
+            for (qsizetype text = 0; text < layout.captions.size(); ++text) {
+                SCOPED_TRACE(GetParam().texts.at(text).toStdString());
+                const auto field =
+                    std::ranges::find_if(sheet.layout.objects, [&](const LayoutObject &object) {
+                        return object.objtype == ObjectType::Field
+                               && object.expr.compare(GetParam().texts.at(text), Qt::CaseInsensitive) == 0
+                               && (object.printwhen.isEmpty()
+                                   || Expression(object.printwhen).isTrue(sheet.values));
+                    });
+                ASSERT_NE(field, sheet.layout.objects.end());
+                CaptionBox &shown = pageCanvas().captionBox(int(text));
+                EXPECT_TRUE(
+                    showsAsPrinted(shownInk(shown, field->pen), printedInk(sheet, *field, printedPage)));
+                if (shown.document()->defaultTextOption().wrapMode() == QTextOption::NoWrap)
+                    continue; // a text of one line is typed at its box's own size
+                const int leftSize = shown.font().pixelSize();
+                click(shown);
+                EXPECT_TRUE(readsWhileTyped(shown, leftSize));
+                shown.clearFocus();
+                EXPECT_EQ(shown.font().pixelSize(), leftSize) << "left again";
+            }
         }
     }
 }

@@ -41,6 +41,8 @@ struct TextBox {
     int text; ///< where the page's row keeps what it holds
     bool multiLine = false;
     QString layout; ///< to choose first; none for the one that the page has
+    /// The size of its letters, large enough for a test to measure them on screen where they show as printed.
+    int pointSize = 16;
 };
 
 void PrintTo(const TextBox &box, std::ostream *stream)
@@ -61,7 +63,8 @@ const TextBox multiLineBoxes[]{
 const TextBox boxes[]{
     multiLineBoxes[0],
     multiLineBoxes[1],
-    {"PosterCaption", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, "caption", Page::caption},
+    {"PosterCaption", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, "caption", Page::caption,
+     false, {}, 48},
     multiLineBoxes[2],
     {"WallCaption", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, "Mar", "caption", Page::caption},
 };
@@ -139,7 +142,7 @@ protected:
     /// A theme of black letters on white in the style.
     void addInk(const QString &name, int style)
     {
-        const TextStyle ink{"Liberation Sans", 16, style, Qt::black};
+        const TextStyle ink{"Liberation Sans", GetParam().pointSize, style, Qt::black};
         installation->themes().add({.name = name,
                                     .backgroundColor = Qt::white,
                                     .messageBoxColor = Qt::white,

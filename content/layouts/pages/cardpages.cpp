@@ -51,7 +51,8 @@ Layout cardPage(const PageLayout &layout)
     Draft draft(arrangement.paper);
     background(draft);
     framedPhotos(draft, pictures, arrangement, {0.04});
-    const QString panelShows = option::messagePanel + " and " + message + " <> \"\"";
+    // The panel prints wherever the theme shows it, with a message or without one to be written by hand.
+    const QString &panelShows = option::messagePanel;
     draft.rectangle(panel, Fill::Own).marked("MESSAGEBOX").outlined(Qt::black).rounded(0.1).when(panelShows);
     draft
         .fieldAsOnScreen("ccard.headertext", title, type::cardTitle, layout.textArea(0).size(),

@@ -1,10 +1,14 @@
 #include "platform/desktop/editmenu.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 
 #include <utility>
 
@@ -32,6 +36,23 @@ bool isTextControl(const QObject &object)
 {
     return std::ranges::any_of(std::array{"QLineEdit", "QPlainTextEdit", "QTextEdit", "QAbstractSpinBox"},
                                [&](const char *type) { return object.inherits(type); });
+}
+
+/// Whether the control has a step to take back, or one to take again.
+bool hasStep(const QWidget &control, QKeySequence::StandardKey command)
+{
+    const bool isUndo = command == QKeySequence::Undo;
+    const auto *line = qobject_cast<const QLineEdit *>(&control);
+    if (const auto *spinner = qobject_cast<const QAbstractSpinBox *>(&control))
+        line = spinner->findChild<const QLineEdit *>();
+    if (line)
+        return isUndo ? line->isUndoAvailable() : line->isRedoAvailable();
+    const QTextDocument *document = nullptr;
+    if (const auto *edit = qobject_cast<const QTextEdit *>(&control))
+        document = edit->document();
+    else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(&control))
+        document = plain->document();
+    return document && (isUndo ? document->isUndoAvailable() : document->isRedoAvailable());
 }
 
 /// As a key press, which every kind of text control understands and a read-only one declines.
@@ -186,8 +207,12 @@ EditMenu::EditMenu(Reach reach, QWidget *parent)
             addSeparator();
     }
     connect(this, &QMenu::aboutToShow, this, [this] {
-        for (QAction *action : actions())
-            action->setEnabled(target());
+        QWidget *control = target();
+        for (qsizetype index = 0; QAction * action : actions()) {
+            const QKeySequence::StandardKey command = entries[index++].command;
+            const bool isStep = command == QKeySequence::Undo || command == QKeySequence::Redo;
+            action->setEnabled(control && (!isStep || hasStep(*control, command)));
+        }
     });
 }
 

@@ -246,13 +246,18 @@ void openTab(const QWidget &parent, const QString &text)
     throw Error(QString(R"(No tab "%1" in %2)").arg(text, describe(parent)));
 }
 
-void chooseMenu(const QWidget &window, const QStringList &path)
+namespace {
+
+/// The entry of the window's menu bar, as the menus on its way offer it when they open.
+QAction &menuEntry(const QWidget &window, const QStringList &path)
 {
     // Its own, not that of a dialog that it opened.
     QWidget *menu = window.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
     reach(*menu);
     QAction *entry = nullptr;
     for (const QString &text : path) {
+        if (entry)
+            Q_EMIT entry->menu()->aboutToShow();
         const QList<QAction *> entries = entry ? entry->menu()->actions() : menu->actions();
         const auto found = std::ranges::find(
             entries, text, [](const QAction *action) { return plain(action->text().section('\t', 0, 0)); });
@@ -260,8 +265,23 @@ void chooseMenu(const QWidget &window, const QStringList &path)
             throw Error("No menu entry " + path.join(" > "));
         entry = *found;
     }
-    entry->trigger();
+    return *entry;
+}
+
+} // namespace
+
+void chooseMenu(const QWidget &window, const QStringList &path)
+{
+    QAction &entry = menuEntry(window, path);
+    if (!entry.isEnabled())
+        throw Error("The menu entry " + path.join(" > ") + " is greyed");
+    entry.trigger();
     settle();
+}
+
+bool isOffered(const QWidget &window, const QStringList &path)
+{
+    return menuEntry(window, path).isEnabled();
 }
 
 void screenshot(QWidget &window, const QString &name)

@@ -60,6 +60,8 @@ void openTab(const QWidget &parent, const QString &text);
 
 /// Chooses from the window's menu bar: `chooseMenu(window, {"File", "Exit"})`.
 void chooseMenu(const QWidget &window, const QStringList &path);
+/// Whether the menu bar offers the entry, rather than greying it.
+bool isOffered(const QWidget &window, const QStringList &path);
 
 /// What to do inside a modal window. The window is closed afterwards if the steps leave it open or fail.
 struct Visit {

@@ -14,7 +14,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextFrame>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtMath>
 
 namespace tovalin {
@@ -22,6 +23,8 @@ namespace tovalin {
 namespace {
 
 constexpr int textMargin = 2;
+/// Letters of a text that is typed are never smaller than a 9 pt font on the screen.
+constexpr int smallestTypedPixelSize = 12;
 constexpr int typingPlateAlpha = 230;
 
 } // namespace
@@ -65,6 +68,7 @@ void CaptionBox::setTextArea(const TextPlace &place, int reach, std::optional<in
     m_scale = place.scale;
     m_printedVertical = place.vertical;
     m_printed = place.printed;
+    m_pixelsPerPrintedUnit = place.pixelsPerUnit;
     const QRect &area = place.area;
     const QRect box = geometry();
     m_margins = {area.left() - box.left(), area.top() - box.top(), box.right() - area.right(),
@@ -128,6 +132,7 @@ QString CaptionBox::text() const
 
 void CaptionBox::display(const QString &text)
 {
+    m_isPlaceholderTyped = false;
     setPlainText(m_typing && text == m_profile.placeholder ? QString() : m_printable->shown(text));
     if (m_typing)
         moveCursor(QTextCursor::End);
@@ -143,7 +148,7 @@ void CaptionBox::focusInEvent(QFocusEvent *event)
         return; // its page could not be turned to
     m_typing = true;
     if (toPlainText() == m_profile.placeholder)
-        clear();
+        forgetPlaceholder();
     restyle();
     ensureCursorVisible();
 }
@@ -156,12 +161,38 @@ void CaptionBox::focusOutEvent(QFocusEvent *event)
     const QString kept = text();
     m_typing = false;
     horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
     if (kept != toPlainText())
-        display(kept);
+        replaceTyped(kept);
     restyle();
     Q_EMIT left();
     if (m_profile.restoresPlaceholderLate && kept.trimmed().isEmpty())
-        display(m_profile.placeholder);
+        replaceTyped(m_profile.placeholder);
+}
+
+void CaptionBox::replaceTyped(const QString &text)
+{
+    m_isPlaceholderTyped = text == m_profile.placeholder;
+    if (m_printable->shown(text) == toPlainText())
+        return;
+    // As one step of the box's history, so that Undo brings back what was typed before.
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.insertText(m_printable->shown(text));
+}
+
+void CaptionBox::forgetPlaceholder()
+{
+    if (!std::exchange(m_isPlaceholderTyped, false)) {
+        clear();
+        return;
+    }
+    // The step that put the placeholder in goes, and leaves nothing to redo; what was typed before it is
+    // there to undo, and a blank that it stood for is cleared as a step of its own.
+    document()->undo();
+    document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+    if (!document()->isEmpty())
+        replaceTyped({});
 }
 
 void CaptionBox::keyPressEvent(QKeyEvent *event)
@@ -202,31 +233,21 @@ void CaptionBox::restyle()
 void CaptionBox::fitText()
 {
     if (m_laidOut.isEmpty())
-        return; // it has no place on a page yet
-    // Once it is left, a text of one line shows on the lines on which the order prints it.
-    QStringList printed = m_typing || m_profile.multiLine ? QStringList() : linesInPrint();
-    if (printed.size() == 1)
-        printed.clear(); // a single line shows as the box's own
-    int kept = 0;        // in pixels of the layout's area, as the print keeps them
+        return;   // it has no place on a page yet
+    int kept = 0; // in pixels of the layout's area, as the print keeps them
     if (m_clearance && m_earlierFoot)
         kept =
             std::clamp(FittedText::pixelsKeptClear(*m_clearance, *m_earlierFoot), 0, m_laidOut.height() - 1);
     // The document keeps a margin of its own, inside the view.
     const QMargins view = (m_margins + QMargins(0, qRound(kept * m_scale), 0, 0) - textMargin) | QMargins();
     const QSize area = size().shrunkBy(view + textMargin);
-    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}), printed);
+    const TextFit fit = fitInto(area, m_laidOut.shrunkBy({0, kept, 0, 0}));
     if (fit.font != font())
         setFont(fit.font);
     // Until it is typed in, the box shows the printed lines, if any, in place of its own.
     m_printedLines = m_typing ? nullptr : fit.printed;
     m_printedScale = fit.pixelsPerUnit;
     m_printedOrigin = QPoint(view.left(), view.top()) + QPoint(textMargin, textMargin);
-    const QColor ownInk = m_printedLines ? QColor(Qt::transparent) : inkColor();
-    if (palette().color(QPalette::Text) != ownInk) {
-        QPalette colors = palette();
-        colors.setColor(QPalette::Text, ownInk);
-        setPalette(colors);
-    }
 
     // A QTextEdit fills its view from the top, so a text is wrapped and centred by narrowing the view to it.
     const int spareWidth = std::max(0, area.width() - fit.size.width());
@@ -245,39 +266,27 @@ void CaptionBox::fitText()
                                  : 0;
     m_runsIntoReach = overflow > 0 || down > below;
     const QMargins margins = view + beside + QMargins(0, above + down, 0, below - overflow - down);
-    // The view clips, so it takes in the letters that reach past the lines, as far as the box allows, and the
-    // text stays where it is.
-    QMargins beyond = (fit.inkBeyond - textMargin) | QMargins();
+    // The view clips, so it takes in the letters of the printed lines that reach past them, as far as the box
+    // allows. Its own text keeps the document's margin: a change of that would be a step of the text's
+    // history, which Undo would take back unseen.
+    QMargins inkRoom;
     if (m_printedLines) {
         const QRectF lines = QRectF(rect() - (margins + textMargin));
         const QRectF ink = shownAt(m_printedLines->inkBounds()).translated(viewport()->pos());
         const QMargins printedBeyond(qCeil(lines.left() - ink.left()), qCeil(lines.top() - ink.top()),
                                      qCeil(ink.right() - lines.right()),
                                      qCeil(ink.bottom() - lines.bottom()));
-        beyond = beyond | ((printedBeyond - textMargin) | QMargins());
+        const QMargins beyond =
+            ((fit.inkBeyond - textMargin) | QMargins()) | ((printedBeyond - textMargin) | QMargins());
+        inkRoom = {std::min(beyond.left(), margins.left()), std::min(beyond.top(), margins.top()),
+                   std::min(beyond.right(), margins.right()), std::min(beyond.bottom(), margins.bottom())};
     }
-    const QMargins inkRoom(std::min(beyond.left(), margins.left()), std::min(beyond.top(), margins.top()),
-                           std::min(beyond.right(), margins.right()),
-                           std::min(beyond.bottom(), margins.bottom()));
     setViewportMargins(margins - inkRoom);
-    setFrameMargins(inkRoom + textMargin);
+    // Its own text, which they stand in place of, wraps where it would without that room.
+    setLineWrapMode(inkRoom.left() + inkRoom.right() > 0 ? FixedPixelWidth : WidgetWidth);
+    setLineWrapColumnOrWidth(width() - margins.left() - margins.right());
     m_printedFoot = fit.printedFoot;
     Q_EMIT fitted();
-}
-
-void CaptionBox::setFrameMargins(const QMargins &margins)
-{
-    QTextFrame *root = document()->rootFrame();
-    QTextFrameFormat format = root->frameFormat();
-    const QMargins current(qRound(format.leftMargin()), qRound(format.topMargin()),
-                           qRound(format.rightMargin()), qRound(format.bottomMargin()));
-    if (current == margins)
-        return; // a new format is a change of the text, which fits it again
-    format.setLeftMargin(margins.left());
-    format.setTopMargin(margins.top());
-    format.setRightMargin(margins.right());
-    format.setBottomMargin(margins.bottom());
-    root->setFrameFormat(format);
 }
 
 Qt::Alignment CaptionBox::lineAlignment() const
@@ -288,39 +297,54 @@ Qt::Alignment CaptionBox::lineAlignment() const
     return (m_profile.alignment & Qt::AlignHorizontal_Mask) | (vertical ? vertical : Qt::AlignTop);
 }
 
-QStringList CaptionBox::linesInPrint() const
+std::shared_ptr<const FittedText> CaptionBox::settingInPrint() const
 {
-    if (!m_printed)
-        return {};
+    if (!m_printed || m_pixelsPerPrintedUnit <= 0)
+        return nullptr;
     // The theme restyles the printed text as it does the box.
     LayoutObject style = m_printed->object;
     style.fontface = m_style.face.trimmed();
     style.fontsize = m_style.size;
     style.fontstyle = m_style.style;
-    return FittedText(text(), style, FittedText::textBox(style, m_printed->box, m_printed->plated)).lines();
+    const QRectF box = FittedText::textBox(style, QRectF({}, m_printed->box.size()), m_printed->plated);
+    return std::make_shared<const FittedText>(text(), style, box);
 }
 
-TextFit CaptionBox::fitInto(QSize area, QSize laidOut, const QStringList &printed) const
+TextFit CaptionBox::fitInto(QSize area, QSize laidOut) const
 {
     const double pixelSize =
         m_profile.pixelSize ? m_profile.pixelSize : m_style.pointSize() * m_profile.pixelsPerPoint;
-    if (m_profile.multiLine)
-        return fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0,
-                            lineAlignment(), m_reach);
+    if (m_profile.multiLine) {
+        TextFit fit = fitAsPrinted(toPlainText(), m_style, pixelSize, laidOut, m_scale, m_platedBelow == 0,
+                                   lineAlignment(), m_reach);
+        if (m_typing && fit.font.pixelSize() < smallestTypedPixelSize) {
+            // Too small to read back while it is typed: it wraps in its area at a size that reads, and
+            // scrolls.
+            fit.font.setPixelSize(smallestTypedPixelSize);
+            fit.size = area;
+        }
+        return fit;
+    }
 
     QFont font = withFallbacks(QFont(m_style.family()));
     font.setBold(m_profile.bold);
     font.setPixelSize(std::max(1, qRound(pixelSize * m_scale)));
-    // Lines below one another stay whole inside the area; a single line may reach into the margin below it.
-    if (!printed.isEmpty())
-        return fitLines(printed, font, area, lineAlignment());
     const QSize room = area.grownBy({0, 0, 0, textMargin + qRound(m_reach * m_scale)});
-    if (!m_typing)
-        return fitLines({toPlainText()}, font, room);
-    // What is typed stands at the size at which a short text shows, and the box scrolls along it.
-    TextFit typed = fitLines({toPlainText()}, font, {QWIDGETSIZE_MAX, room.height()});
-    typed.size.setWidth(area.width());
-    return typed;
+    if (m_typing) {
+        // What is typed stands at the size at which a short text shows, and the box scrolls along it.
+        TextFit typed = fitLines({toPlainText()}, font, {QWIDGETSIZE_MAX, room.height()});
+        typed.size.setWidth(area.width());
+        return typed;
+    }
+    // A single line may reach into the margin below it.
+    TextFit fit = fitLines({toPlainText()}, font, room);
+    // Once it is left, it shows as the order prints it: in the print's face, size and style, on its lines.
+    if (std::shared_ptr<const FittedText> printed = settingInPrint()) {
+        fit.printed = std::move(printed);
+        fit.pixelsPerUnit = m_pixelsPerPrintedUnit;
+        fit.size = area;
+    }
+    return fit;
 }
 
 double CaptionBox::shownHeight() const
@@ -374,7 +398,8 @@ void CaptionBox::paintEvent(QPaintEvent *event)
         m_printedLines->paint(painter);
     }
     painter.end();
-    QTextEdit::paintEvent(event);
+    if (!m_printedLines) // they stand in place of its own
+        QTextEdit::paintEvent(event);
 }
 
 } // namespace tovalin

@@ -37,9 +37,9 @@ struct CaptionProfile {
 CaptionProfile calendarCaption();
 
 /// A text that is typed straight onto the page, in the theme's colour, and stays readable meanwhile. Until
-/// it is typed in, it shows the lines as they print, over its own text: a text of several lines at its
-/// printed size, and a text of one line that prints on several as large as the box allows. A text of one
-/// line is typed at the box's own size, and scrolls.
+/// it is typed in, it shows the lines as they print, at their printed size, over its own text. A text of one
+/// line is typed at the box's own size, and one of several lines at its printed size unless that is too
+/// small to read; either scrolls with the cursor.
 class CaptionBox : public QTextEdit
 {
     Q_OBJECT
@@ -105,16 +105,17 @@ protected:
 
 private:
     void display(const QString &text);
+    /// Puts `text` in place of what is typed, as a step that Undo takes back.
+    void replaceTyped(const QString &text);
+    /// Clears the placeholder for typing, and takes back the step that put it there, if one did.
+    void forgetPlaceholder();
     void restyle();
     void fitText();
-    /// The room between the view's sides and the text: the document's margin, and more for letters that reach
-    /// past the lines.
-    void setFrameMargins(const QMargins &margins);
-    /// Into `area` on screen, which shows `laidOut` of the layout's area; a text of one line on the
-    /// `printed` lines, if any.
-    TextFit fitInto(QSize area, QSize laidOut, const QStringList &printed) const;
-    /// The lines on which the order prints the text, in the theme's style.
-    QStringList linesInPrint() const;
+    /// Into `area` on screen, which shows `laidOut` of the layout's area.
+    TextFit fitInto(QSize area, QSize laidOut) const;
+    /// The text as the order prints it, in the theme's style, from the top left corner of its box; none
+    /// where the order does not print it.
+    std::shared_ptr<const FittedText> settingInPrint() const;
     /// Where the box shows its text, in its viewport: the printed lines, or its own.
     QRectF shownLines() const;
     /// How far down the viewport they reach.
@@ -130,6 +131,7 @@ private:
     QMargins m_margins;
     QSize m_laidOut;
     std::optional<PrintedText> m_printed;
+    double m_pixelsPerPrintedUnit = 0;
     double m_scale = 1;
     Qt::Alignment
         m_printedVertical; ///< where the print sets the lines in the area, if not where the profile does
@@ -146,6 +148,7 @@ private:
     double m_printedScale = 0;
     QPoint m_printedOrigin;
     bool m_typing = false;
+    bool m_isPlaceholderTyped = false; ///< the placeholder came back as a step of the box's history
 };
 
 } // namespace tovalin

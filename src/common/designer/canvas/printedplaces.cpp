@@ -78,8 +78,8 @@ TextPlace PrintedPlaces::text(qsizetype index) const
     const double down = box.height() * m_scale / area.height();
     constexpr double evenly = 0.02;
     if (std::abs(across - down) > evenly * std::max(across, down))
-        return {onScreen(box), area.size(), 1, printed->alignment & Qt::AlignVertical_Mask, printed};
-    return {onScreen(box), area.size(), std::min(across, down), {}, printed};
+        return {onScreen(box), area.size(), 1, printed->alignment & Qt::AlignVertical_Mask, printed, m_scale};
+    return {onScreen(box), area.size(), std::min(across, down), {}, printed, m_scale};
 }
 
 QRect PrintedPlaces::messagePanel() const

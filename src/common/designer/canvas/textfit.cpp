@@ -59,7 +59,7 @@ QMargins inkBeyond(const FittedText &printed, double pixelsPerUnit)
 
 } // namespace
 
-TextFit fitLines(const QStringList &lines, QFont font, QSize area, Qt::Alignment alignment)
+TextFit fitLines(const QStringList &lines, QFont font, QSize area)
 {
     const QString text = lines.join(u'\n');
     const auto fits = [&](const QFont &tried) {
@@ -80,18 +80,7 @@ TextFit fitLines(const QStringList &lines, QFont font, QSize area, Qt::Alignment
 
     font = shrunkUntil(font, fits, smallestLinePixelSize);
     // The box sets the lines with the leading of their face, and as tall as an emoji's face makes them.
-    TextFit fit{font, {area.width(), qCeil(heightOnScreen(lines, font))}};
-    if (lines.size() == 1)
-        return fit;
-    // Lines below one another show with the letters of print, broken where they are.
-    constexpr double unitsPerPixel = layoutUnitsPerPoint;
-    const LayoutObject object{.fontface = font.family(),
-                              .fontsize = double(font.pixelSize()),
-                              .fontstyle = font.bold() ? TextStyle::Bold : TextStyle::Normal,
-                              .alignment = alignment};
-    fit.printed = std::make_shared<const FittedText>(text, object, QRectF({}, QSizeF(area) * unitsPerPixel));
-    fit.pixelsPerUnit = 1 / unitsPerPixel;
-    return fit;
+    return {font, {area.width(), qCeil(heightOnScreen(lines, font))}};
 }
 
 TextFit fitAsPrinted(const QString &text, const TextStyle &style, double pixelSize, QSize area, double scale,

@@ -25,9 +25,8 @@ struct TextFit {
     /// How far the letters reach past the lines, as accents above a capital do, in whole pixels.
     QMargins inkBeyond;
     /// Lines that show in place of the box's own text while it is not typed in, set as the print sets them,
-    /// in the area from its top left corner, and how many pixels of the screen a unit of them takes: of a
-    /// text whose lines break as printed, the print's own setting, since letters of whole pixels only come
-    /// near its size; of a text of one line that prints on several, those lines.
+    /// in the area from its top left corner, and how many pixels of the screen a unit of them takes: the
+    /// print's own setting, since letters of whole pixels only come near its size.
     std::shared_ptr<const FittedText> printed;
     double pixelsPerUnit = 0;
 };
@@ -41,13 +40,14 @@ struct TextPlace {
     double scale = 1;
     /// Where in the area the print sets the lines, if not where the text's profile has them.
     Qt::Alignment vertical = {};
-    /// How the order prints the text, if it does.
+    /// How the order prints the text, if it does, and how many pixels of the screen a unit of its paper
+    /// takes.
     std::optional<PrintedText> printed;
+    double pixelsPerUnit = 0;
 };
 
-/// Shrinks lines that never wrap, set one below the other, until they fit. Several lines are also set as the
-/// print sets them, with `alignment` in the area, at that size.
-TextFit fitLines(const QStringList &lines, QFont font, QSize area, Qt::Alignment alignment = {});
+/// Shrinks lines that never wrap, set one below the other, until they fit.
+TextFit fitLines(const QStringList &lines, QFont font, QSize area);
 
 /// Wraps and shrinks a text as the printed page does with a box of the area's shape, so that its lines break
 /// at the same words, and sets them in that box with `alignment`. `pixelSize` is what the style's size
