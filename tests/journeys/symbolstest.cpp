@@ -6,6 +6,7 @@
 #include "dates/editdates.h"
 #include "photobook/bookdesigner.h"
 #include "printing/orderfile.h"
+#include "shell/projects/calendarwizards.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
 #include "support/images.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -342,20 +344,30 @@ std::ostream &operator<<(std::ostream &stream, const EmojiPictures &pictures)
                   << pictures.red << ", gold " << pictures.gold;
 }
 
+/// A line that runs across all of the image, such as one of a box's frame or a day's cell, does not count.
 EmojiPictures emojiPicturesOf(const QImage &image)
 {
     constexpr int paper = 235;
+    constexpr double lineShare = 0.97;
+    const auto isInk = [&](int x, int y) { return qGray(image.pixel(x, y)) < paper; };
     const auto isHue = [](const QColor &pixel, int from, int to, int saturation) {
         const int hue = pixel.hsvHue();
         return hue >= from && hue <= to && pixel.hsvSaturation() >= saturation && pixel.value() > 150;
     };
+    QList<bool> isLine(image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        int inked = 0;
+        for (int x = 0; x < image.width(); ++x)
+            inked += isInk(x, y);
+        isLine[y] = inked >= image.width() * lineShare;
+    }
     EmojiPictures pictures;
     bool inPicture = false;
     for (int x = 0; x < image.width(); ++x) {
         bool inked = false;
         for (int y = 0; y < image.height(); ++y) {
             const QColor pixel = image.pixelColor(x, y);
-            inked = inked || qGray(pixel.rgb()) < paper;
+            inked = inked || (!isLine[y] && isInk(x, y));
             pictures.skinTone = pictures.skinTone || isHue(pixel, 15, 35, 60);
             pictures.red =
                 pictures.red || ((pixel.hsvHue() <= 5 || pixel.hsvHue() >= 355) && isHue(pixel, 0, 360, 200));
@@ -367,10 +379,20 @@ EmojiPictures emojiPicturesOf(const QImage &image)
     return pictures;
 }
 
-/// The part of the page around the words that hold `emojiLine`'s characters, at 3 pixels to the point.
+/// What a widget shows of `emojiLine` around its ink, on white where it paints nothing.
+EmojiPictures emojiPicturesIn(QWidget &widget)
+{
+    const QPixmap grabbed = widget.grab();
+    QImage shown(grabbed.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter(&shown).drawPixmap(0, 0, grabbed);
+    return emojiPicturesOf(shown.copy(inkOf(shown).adjusted(-1, -1, 1, 1)));
+}
+
+/// The part of the page around the words that hold `emojiLine`'s characters, at 2 pixels to the point.
 QImage printedEmoji(const Pdf &pdf, int page)
 {
-    constexpr double pixelsPerPoint = 3;
+    constexpr double pixelsPerPoint = 2;
     QRectF line;
     for (const auto &[word, place] : pdf.words(page)) {
         if (word.contains("👍") || word.contains("🇩") || word.contains("👨"))
@@ -382,7 +404,18 @@ QImage printedEmoji(const Pdf &pdf, int page)
 
 const EmojiPictures wholeEmoji{.count = 3, .skinTone = true, .red = true, .gold = true};
 
-TEST_P(EveryTextBox, ShowsAndPrintsEachEmojiAsOnePictureInItsColours)
+/// Every box above, and a book's page of text.
+std::vector<TextBox> everyBoxAndTextPage()
+{
+    std::vector<TextBox> every = everyBox();
+    every.push_back({"BookTextPage", ProductId::Book, OrderKind::Book, opened<BookDesigner>, "2", "caption1",
+                     Page::caption, true, "E4"});
+    return every;
+}
+
+using EveryBoxWithEmoji = ATextBox;
+
+TEST_P(EveryBoxWithEmoji, ShowsAndPrintsEachEmojiAsOnePictureInItsColours)
 {
     open();
     typeAndLeave(emojiLine);
@@ -397,6 +430,8 @@ TEST_P(EveryTextBox, ShowsAndPrintsEachEmojiAsOnePictureInItsColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, EveryTextBox, ValuesIn(everyBox()), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Products, EveryBoxWithEmoji, ValuesIn(everyBoxAndTextPage()),
+                         PrintToStringParamName());
 
 TEST_P(ATextBox, ShowsTheLongestTextWhole)
 {
@@ -691,7 +726,38 @@ TEST_P(APlainBox, UndoesAndRedoesWhatItLeftCharactersOutOf)
     });
 }
 
+TEST_P(APlainBox, ShowsAndPrintsEachEmojiAsOnePictureInItsColours)
+{
+    visit([&](QWidget &window) {
+        type(window, GetParam().box, emojiLine);
+        leave(window);
+        EXPECT_EQ(stored(), emojiLine);
+        EXPECT_EQ(emojiPicturesIn(box(window)), wholeEmoji) << "on screen";
+    });
+
+    const Pdf pdf = ordered();
+    const int page = pageHolding(pdf, "👍");
+    EXPECT_THAT(pdf.text(page), HasText(emojiLine));
+    EXPECT_EQ(emojiPicturesOf(printedEmoji(pdf, page)), wholeEmoji) << "in print";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, APlainBox, ValuesIn(plainBoxes), PrintToStringParamName());
+
+using AProjectName = WindowTest;
+
+TEST_F(AProjectName, ShowsEachEmojiAsOnePictureInItsColoursInTheWizardAndTheDesigner)
+{
+    inModal([&] { runWallWizard(nullptr, *installation); }, "snewcalendar",
+            [&](QWidget &wizard) {
+                type(wizard, "name", emojiLine);
+                control(wizard, "name").clearFocus(); // without the cursor
+                EXPECT_EQ(emojiPicturesIn(control(wizard, "name")), wholeEmoji) << "in the wizard";
+                click(wizard, "OK");
+            });
+    WallDesigner designer(*installation, emojiLine);
+    showWindow(designer);
+    EXPECT_EQ(emojiPicturesIn(control(designer, "projectName")), wholeEmoji) << "in the designer";
+}
 
 using AHolidaySymbol = WindowTest;
 

@@ -26,6 +26,14 @@ constexpr std::array fallbackFaces{QLatin1String("DejaVu Sans"), pictureFace, QL
 
 constexpr char32_t textPresentation = 0xfe0e;
 
+/// Every face has the characters of plain English.
+constexpr char32_t lastAscii = 0x7e;
+
+bool isPlainEnglish(const QString &text)
+{
+    return std::ranges::all_of(text, [](QChar unit) { return unit.unicode() <= lastAscii; });
+}
+
 bool showsNothing(char32_t character)
 {
     switch (QChar::category(character)) {
@@ -91,8 +99,6 @@ QList<QFont> plainerStyles(QFont font)
 
 Drawing drawingOf(char32_t character, const QFont &font)
 {
-    // Every face has the characters of plain English.
-    constexpr char32_t lastAscii = 0x7e;
     if (character <= lastAscii || showsNothing(character))
         return {.isDrawn = true};
 
@@ -206,6 +212,8 @@ QFont withFallbacks(QFont font)
 
 QString drawableText(const QString &text, const QFont &font)
 {
+    if (isPlainEnglish(text))
+        return text;
     QString drawable;
     qsizetype copied = 0; // up to where `drawable` holds the text
     const auto leaveOut = [&](qsizetype at, qsizetype next) {
@@ -228,6 +236,8 @@ QString drawableText(const QString &text, const QFont &font)
 QList<QTextLayout::FormatRange> standInFaces(const QString &text, const QFont &font)
 {
     QList<QTextLayout::FormatRange> standIns;
+    if (isPlainEnglish(text))
+        return standIns;
     std::optional<Face> last; // the stand-in of the last character that shows, if it had one
     const auto setIn = [&](const QFont &face, qsizetype at, qsizetype next) {
         standIns.append({.start = int(at), .length = int(next - at), .format = {}});
