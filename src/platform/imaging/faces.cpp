@@ -162,8 +162,9 @@ bool picturesDrawWhole(QStringView cluster)
     const QString key = cluster.toString();
     if (const auto found = drawnWhole.constFind(key); found != drawnWhole.cend())
         return *found;
+    constexpr int anySize = 64; // which glyphs a face sets does not depend on the size
     QFont font(pictureFace);
-    font.setPixelSize(64);
+    font.setPixelSize(anySize);
     QTextLayout layout(key, pictureFontFor(font));
     layout.beginLayout();
     layout.createLine();
