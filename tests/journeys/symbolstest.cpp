@@ -6,6 +6,7 @@
 #include "dates/editdates.h"
 #include "photobook/bookdesigner.h"
 #include "printing/orderfile.h"
+#include "shell/projects/calendarwizards.h"
 #include "support/driving/designers.h"
 #include "support/driving/windowtest.h"
 #include "support/images.h"
@@ -18,6 +19,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -100,7 +103,23 @@ double coverage(const QImage &image, const QRect &area)
     return double(dark) / std::max(1, area.width() * area.height());
 }
 
-/// Each word of the page that Poppler reads, and whether the page has ink where it reads it.
+/// Whether some pixel has a bright colour, as a coloured emoji picture has, and no letter of a box's ink.
+bool isColored(const QImage &image)
+{
+    constexpr int inkSaturation = 128;
+    constexpr int dark = 64;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.hsvSaturation() > inkSaturation && pixel.value() > dark)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Each word of the page that Poppler reads, and whether the page has ink where it reads it: dark letters,
+/// or a coloured picture.
 QList<std::pair<QString, bool>> inkOfWords(const Pdf &pdf, int page)
 {
     constexpr double pixelsPerPoint = 1.5;
@@ -109,7 +128,8 @@ QList<std::pair<QString, bool>> inkOfWords(const Pdf &pdf, int page)
     for (const auto &[word, place] : pdf.words(page)) {
         const QRect letters =
             QRectF(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint).toAlignedRect();
-        words.append({word, !inkOf(image.copy(letters)).isEmpty()});
+        const QImage part = image.copy(letters);
+        words.append({word, !inkOf(part).isEmpty() || isColored(part)});
     }
     return words;
 }
@@ -224,9 +244,8 @@ TEST_P(ATextBox, ShowsAnEmojiFromAFaceThatHasItAndNothingForACharacterThatNoFace
 {
     const QString plain = "Fête de Noël";
     const QString emoji = "Fête de Noël 🎄";
-    // A character of private use, which no face has, and a late emoji, which only a face of coloured pictures
-    // has, if any.
-    const QString unknown = "Fête de \uE000Noël🥲";
+    // Characters of private use, in and beyond the first plane, which no face has.
+    const QString unknown = "Fête de \uE000Noël\U000F0000";
     open();
     typeAndLeave(plain);
     const QImage plainLook = shown();
@@ -297,7 +316,10 @@ TEST_P(EveryTextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatIt
 
         const Pdf pdf = ordered();
         const int page = pageHolding(pdf, "Merry");
-        EXPECT_THAT(readable(pdf.text(page)), HasText(readable(text)));
+        // Poppler reads the words of lines that mix directions in an order of its own, which follows how
+        // far apart the lines stand.
+        for (const QString &word : text.split(QRegularExpression(R"(\s+)")))
+            EXPECT_THAT(readable(pdf.text(page)), HasText(readable(word)));
         for (const auto &[word, inked] : inkOfWords(pdf, page))
             EXPECT_TRUE(inked) << word.toStdString();
         if (GetParam().multiLine) {
@@ -306,7 +328,113 @@ TEST_P(EveryTextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatIt
     }
 }
 
+/// A skin tone, a flag and a family of four joined by joiners: three pictures in their colours.
+const QString emojiLine = "👍🏽 🇩🇪 👨‍👩‍👧‍👦";
+
+/// What an image shows of `emojiLine`: how many pictures stand apart from left to right, and whether the
+/// thumb's skin tone, the flag's red and its gold show among them.
+struct EmojiPictures {
+    int count = 0;
+    bool skinTone = false;
+    bool red = false;
+    bool gold = false;
+    bool operator==(const EmojiPictures &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &stream, const EmojiPictures &pictures)
+{
+    return stream << pictures.count << " pictures, skin tone " << pictures.skinTone << ", red "
+                  << pictures.red << ", gold " << pictures.gold;
+}
+
+/// A line that runs across all of the image, such as one of a box's frame or a day's cell, does not count.
+EmojiPictures emojiPicturesOf(const QImage &image)
+{
+    constexpr int paper = 235;
+    constexpr double lineShare = 0.97;
+    const auto isInk = [&](int x, int y) { return qGray(image.pixel(x, y)) < paper; };
+    const auto isHue = [](const QColor &pixel, int from, int to, int saturation) {
+        const int hue = pixel.hsvHue();
+        return hue >= from && hue <= to && pixel.hsvSaturation() >= saturation && pixel.value() > 150;
+    };
+    QList<bool> isLine(image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        int inked = 0;
+        for (int x = 0; x < image.width(); ++x)
+            inked += isInk(x, y);
+        isLine[y] = inked >= image.width() * lineShare;
+    }
+    EmojiPictures pictures;
+    bool inPicture = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            inked = inked || (!isLine[y] && isInk(x, y));
+            pictures.skinTone = pictures.skinTone || isHue(pixel, 15, 35, 60);
+            pictures.red =
+                pictures.red || ((pixel.hsvHue() <= 5 || pixel.hsvHue() >= 355) && isHue(pixel, 0, 360, 200));
+            pictures.gold = pictures.gold || isHue(pixel, 42, 55, 200);
+        }
+        pictures.count += inked && !inPicture;
+        inPicture = inked;
+    }
+    return pictures;
+}
+
+/// What a widget shows of `emojiLine` around its ink, on white where it paints nothing.
+EmojiPictures emojiPicturesIn(QWidget &widget)
+{
+    const QPixmap grabbed = widget.grab();
+    QImage shown(grabbed.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter(&shown).drawPixmap(0, 0, grabbed);
+    return emojiPicturesOf(shown.copy(inkOf(shown).adjusted(-1, -1, 1, 1)));
+}
+
+/// The part of the page around the words that hold `emojiLine`'s characters, at 2 pixels to the point.
+QImage printedEmoji(const Pdf &pdf, int page)
+{
+    constexpr double pixelsPerPoint = 2;
+    QRectF line;
+    for (const auto &[word, place] : pdf.words(page)) {
+        if (word.contains("👍") || word.contains("🇩") || word.contains("👨"))
+            line |= place;
+    }
+    const QImage image = pdf.image(page, (pdf.pageSizes().at(page - 1) * pixelsPerPoint).toSize());
+    return image.copy(QRectF(line.topLeft() * pixelsPerPoint, line.size() * pixelsPerPoint).toAlignedRect());
+}
+
+const EmojiPictures wholeEmoji{.count = 3, .skinTone = true, .red = true, .gold = true};
+
+/// Every box above, and a book's page of text.
+std::vector<TextBox> everyBoxAndTextPage()
+{
+    std::vector<TextBox> every = everyBox();
+    every.push_back({"BookTextPage", ProductId::Book, OrderKind::Book, opened<BookDesigner>, "2", "caption1",
+                     Page::caption, true, "E4"});
+    return every;
+}
+
+using EveryBoxWithEmoji = ATextBox;
+
+TEST_P(EveryBoxWithEmoji, ShowsAndPrintsEachEmojiAsOnePictureInItsColours)
+{
+    open();
+    typeAndLeave(emojiLine);
+    EXPECT_EQ(stored(emojiLine).first, emojiLine);
+    EXPECT_EQ(emojiPicturesOf(shown().copy(inkOf(shown()).adjusted(-2, -2, 2, 2))), wholeEmoji)
+        << "on screen";
+
+    const Pdf pdf = ordered();
+    const int page = pageHolding(pdf, "👍");
+    EXPECT_THAT(pdf.text(page), HasText(emojiLine));
+    EXPECT_EQ(emojiPicturesOf(printedEmoji(pdf, page)), wholeEmoji) << "in print";
+}
+
 INSTANTIATE_TEST_SUITE_P(Products, EveryTextBox, ValuesIn(everyBox()), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Products, EveryBoxWithEmoji, ValuesIn(everyBoxAndTextPage()),
+                         PrintToStringParamName());
 
 TEST_P(ATextBox, ShowsTheLongestTextWhole)
 {
@@ -483,21 +611,6 @@ const PlainBox plainBoxes[]{
 };
 // clang-format on
 
-/// Whether some pixel has a bright colour, as a coloured emoji picture has, and no letter of a box's ink.
-bool isColored(const QImage &image)
-{
-    constexpr int inkSaturation = 128;
-    constexpr int dark = 64;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (pixel.hsvSaturation() > inkSaturation && pixel.value() > dark)
-                return true;
-        }
-    }
-    return false;
-}
-
 class APlainBox : public WindowTest, public WithParamInterface<PlainBox>
 {
 protected:
@@ -552,19 +665,18 @@ protected:
 
 TEST_P(APlainBox, ShowsStoresAndPrintsTheSameCharacters)
 {
-    // A character of private use, which no face has, and a late emoji, which only a face of coloured pictures
-    // has, go; a tree from an outline face stays.
+    // Characters of private use, which no face has, go; a tree stays, as a picture in its colours.
     const QString printable = "Fête 🎄";
     visit([&](QWidget &window) {
-        type(window, GetParam().box, "Fête \uE000🎄🥲");
+        type(window, GetParam().box, "Fête \uE000🎄\U000F0000");
         EXPECT_EQ(textOf(window, GetParam().box), printable) << "typed";
         leave(window);
         EXPECT_EQ(stored(), printable);
-        EXPECT_FALSE(isColored(box(window).grab().toImage()));
+        EXPECT_TRUE(isColored(box(window).grab().toImage()));
 
-        paste(window, "🥲Fête \uE000🎄");
+        paste(window, "\U000F0000Fête \uE000🎄");
         EXPECT_EQ(textOf(window, GetParam().box), printable) << "pasted";
-        compose(window, "\uE000🥲!");
+        compose(window, "\uE000\U000F0000!");
         EXPECT_EQ(textOf(window, GetParam().box), printable + "!") << "composed";
         leave(window);
         EXPECT_EQ(stored(), printable + "!");
@@ -579,7 +691,7 @@ TEST_P(APlainBox, ShowsStoresAndPrintsTheSameCharacters)
 
 TEST_P(APlainBox, KeepsTheCharactersOfAStoredTextThatItDoesNotShowUntilItIsEdited)
 {
-    const QString stored = "Fête \uE000🎄🥲";
+    const QString stored = "Fête \uE000🎄\U000F0000";
     GetParam().storage.write(*installation, stored);
     visit([&](QWidget &window) {
         EXPECT_EQ(textOf(window, GetParam().box), "Fête 🎄");
@@ -602,29 +714,60 @@ TEST_P(APlainBox, UndoesAndRedoesWhatItLeftCharactersOutOf)
     };
     visit([&](QWidget &window) {
         type(window, GetParam().box, "Fête");
-        QGuiApplication::clipboard()->setText(" 🥲Noël\uE000");
+        QGuiApplication::clipboard()->setText(" \U000F0000Noël\uE000");
         EXPECT_EQ(command(window, QKeySequence::Paste), "Fête Noël");
         EXPECT_EQ(command(window, QKeySequence::Undo), "Fête") << "a step of its own after typing";
         EXPECT_EQ(command(window, QKeySequence::Redo), "Fête Noël");
 
-        paste(window, "🥲Noël\uE000");
+        paste(window, "\U000F0000Noël\uE000");
         EXPECT_EQ(textOf(window, GetParam().box), "Noël");
         EXPECT_EQ(command(window, QKeySequence::Undo), "Fête Noël");
         EXPECT_EQ(command(window, QKeySequence::Redo), "Noël");
 
-        QTest::sendKeyEvent(QTest::Click, &box(window), Qt::Key_unknown, "🥲", {});
+        QTest::sendKeyEvent(QTest::Click, &box(window), Qt::Key_unknown, "\U000F0000", {});
         EXPECT_EQ(command(window, QKeySequence::Undo), "Fête Noël") << "after typing what is left out";
     });
 }
 
+TEST_P(APlainBox, ShowsAndPrintsEachEmojiAsOnePictureInItsColours)
+{
+    visit([&](QWidget &window) {
+        type(window, GetParam().box, emojiLine);
+        leave(window);
+        EXPECT_EQ(stored(), emojiLine);
+        EXPECT_EQ(emojiPicturesIn(box(window)), wholeEmoji) << "on screen";
+    });
+
+    const Pdf pdf = ordered();
+    const int page = pageHolding(pdf, "👍");
+    EXPECT_THAT(pdf.text(page), HasText(emojiLine));
+    EXPECT_EQ(emojiPicturesOf(printedEmoji(pdf, page)), wholeEmoji) << "in print";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, APlainBox, ValuesIn(plainBoxes), PrintToStringParamName());
+
+using AProjectName = WindowTest;
+
+TEST_F(AProjectName, ShowsEachEmojiAsOnePictureInItsColoursInTheWizardAndTheDesigner)
+{
+    inModal([&] { runWallWizard(nullptr, *installation); }, "snewcalendar",
+            [&](QWidget &wizard) {
+                type(wizard, "name", emojiLine);
+                control(wizard, "name").clearFocus(); // without the cursor
+                EXPECT_EQ(emojiPicturesIn(control(wizard, "name")), wholeEmoji) << "in the wizard";
+                click(wizard, "OK");
+            });
+    WallDesigner designer(*installation, emojiLine);
+    showWindow(designer);
+    EXPECT_EQ(emojiPicturesIn(control(designer, "projectName")), wholeEmoji) << "in the designer";
+}
 
 using AHolidaySymbol = WindowTest;
 
 TEST_F(AHolidaySymbol, ShowsStoresAndPrintsTheSameCharactersAsTheDayNumbers)
 {
     installation.addProject(ProductId::CdCase, "Family");
-    installation->pageTexts().update([](PageTexts &texts) { texts.holidaySymbol = "🥲*"; });
+    installation->pageTexts().update([](PageTexts &texts) { texts.holidaySymbol = "\U000F0000*"; });
     const auto stored = [&] { return installation->pageTexts().get().holidaySymbol; };
     {
         CdCaseDesigner designer(*installation, "Family");
@@ -633,9 +776,9 @@ TEST_F(AHolidaySymbol, ShowsStoresAndPrintsTheSameCharactersAsTheDayNumbers)
         EXPECT_EQ(textOf(designer, "holidaySymbol"), "*");
         press(control(designer, "holidaySymbol"), Qt::Key_End);
         press(control(designer, "holidaySymbol"), Qt::Key_Tab);
-        EXPECT_EQ(stored(), "🥲*");
+        EXPECT_EQ(stored(), "\U000F0000*");
 
-        type(designer, "holidaySymbol", "\uE000🥲🎄");
+        type(designer, "holidaySymbol", "\uE000\U000F0000🎄");
         EXPECT_EQ(textOf(designer, "holidaySymbol"), "🎄");
         EXPECT_EQ(stored(), "🎄");
     }

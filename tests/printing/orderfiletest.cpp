@@ -12,6 +12,7 @@
 #include "support/pdf.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace tovalin::test {
 
@@ -147,9 +148,8 @@ TEST_P(EveryOrder, PrintsAnEmojiAsTextInAnOutlineFaceAndACharacterThatNoFaceHasN
         return Pdf(write(order.kind), password);
     };
     const QString text = "Fête de Noël 🎄";
-    // A character of private use, which no face has, and a late emoji, which only a face of coloured pictures
-    // has, if any.
-    const QString unknown = "Fête de \uE000Noël 🎄🥲";
+    // Characters of private use, in and beyond the first plane, which no face has.
+    const QString unknown = "Fête de \uE000Noël 🎄\U000F0000";
 
     const Pdf pdf = printed(text);
     const QHash<QString, QString> fonts = pdf.fontTypes();
@@ -167,7 +167,7 @@ TEST_P(EveryOrder, PrintsAnEmojiAsTextInAnOutlineFaceAndACharacterThatNoFaceHasN
     for (qsizetype i = 0; i < order.places.size(); ++i) {
         const int page = order.places[i].inFile;
         EXPECT_THAT(without.text(page), testing::Not(HasText(QChar(0xE000)))) << page;
-        EXPECT_THAT(without.text(page), testing::Not(HasText("🥲"))) << page;
+        EXPECT_THAT(without.text(page), testing::Not(HasText("\U000F0000"))) << page;
         EXPECT_TRUE(without.image(page, {800, 800}) == pictures[i]) << page;
     }
 }
@@ -208,10 +208,14 @@ TEST_F(OrderFile, PrintsEveryScriptInEachTextOfACalendarInEveryStyle)
         QString printed;
         for (int page = 1; page <= pdf.pageCount(); ++page)
             printed += readable(pdf.text(page));
+        // Poppler reads the words of a line that mixes directions in an order of its own, which follows the
+        // sizes of the line's faces, so each text is looked for word by word.
         for (const QString &text :
              {"Caption " + greeting, "Name " + greeting, "Street " + greeting, "Motto " + greeting,
-              "Heading " + greeting, "Greetings\n" + greeting, QString("Zoë مرحبا 🎂")})
-            EXPECT_THAT(printed, HasText(readable(text)));
+              "Heading " + greeting, "Greetings\n" + greeting, QString("Zoë مرحبا 🎂")}) {
+            for (const QString &word : text.split(QRegularExpression(R"(\s+)")))
+                EXPECT_THAT(printed, HasText(readable(word))) << text.toStdString();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/look.h"
 
 #include "platform/core/files.h"
+#include "platform/imaging/faces.h"
 
 #include <QApplication>
 #include <QMap>
@@ -82,7 +83,7 @@ void applyLook()
     font.setPixelSize(13);
     QApplication::setStyle(new FlatStyle);
     QApplication::setPalette(lightPalette());
-    QApplication::setFont(font);
+    QApplication::setFont(withFallbacks(font)); // emoji show as the user's texts print them
     qApp->setStyleSheet(readFile(":/look/look.qss"));
 }
 

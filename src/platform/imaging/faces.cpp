@@ -1,11 +1,14 @@
 #include "platform/imaging/faces.h"
 
+#include "platform/imaging/picturecharacters.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -16,8 +19,20 @@ namespace tovalin {
 
 namespace {
 
-/// The first holds most symbols and the second the emoji, both as outlines.
-constexpr std::array fallbackFaces{QLatin1String("DejaVu Sans"), QLatin1String("Symbola")};
+/// The first holds most symbols as outlines, the second paints emoji as coloured pictures, and the last holds
+/// as outlines those emoji that the second does not know. A symbol that the first has, such as "©" or "✌",
+/// keeps its outline unless an emoji sequence asks for its picture.
+constexpr std::array fallbackFaces{QLatin1String("DejaVu Sans"), pictureFace, QLatin1String("Symbola")};
+
+constexpr char32_t textPresentation = 0xfe0e;
+
+/// Every face has the characters of plain English.
+constexpr char32_t lastAscii = 0x7e;
+
+bool isPlainEnglish(const QString &text)
+{
+    return std::ranges::all_of(text, [](QChar unit) { return unit.unicode() <= lastAscii; });
+}
 
 bool showsNothing(char32_t character)
 {
@@ -31,21 +46,6 @@ bool showsNothing(char32_t character)
     default:
         return false;
     }
-}
-
-/// Whether the face paints its characters as pictures, as a face of coloured emoji does. A PDF file holds
-/// such a character as no text, and it prints as nothing.
-bool paintsPictures(const QRawFont &face)
-{
-    // The tables of pictures are large, so each face is asked once.
-    thread_local QHash<QString, bool> known;
-    const QString family = face.familyName();
-    if (const auto found = known.constFind(family); found != known.cend())
-        return *found;
-    constexpr std::array tables{"CBDT", "sbix", "COLR", "SVG "};
-    return *known.insert(family, std::ranges::any_of(tables, [&](const char *table) {
-                             return !face.fontTable(table).isEmpty();
-                         }));
 }
 
 /// A face that the font finds a character in: an installed face of one style.
@@ -99,8 +99,6 @@ QList<QFont> plainerStyles(QFont font)
 
 Drawing drawingOf(char32_t character, const QFont &font)
 {
-    // Every face has the characters of plain English.
-    constexpr char32_t lastAscii = 0x7e;
     if (character <= lastAscii || showsNothing(character))
         return {.isDrawn = true};
 
@@ -135,6 +133,61 @@ void forEachCharacter(const QString &text, const auto &visit)
     }
 }
 
+/// Calls `visit` with each character as the user sees it, such as an emoji with its skin tone, and the range
+/// of the text that it takes.
+void forEachCluster(const QString &text, const auto &visit)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0, next = finder.toNextBoundary(); next > at;
+         at = next, next = finder.toNextBoundary())
+        visit(QStringView(text).sliced(at, next - at), at, next);
+}
+
+/// The colour face in which a cluster is set, which may not merge in another face: a keycap's "#" and its
+/// variation selector would otherwise be set apart and never joined.
+QFont pictureFontFor(const QFont &font)
+{
+    QFont pictures = font;
+    pictures.setFamilies({pictureFace});
+    pictures.setBold(false);
+    pictures.setItalic(false); // a picture stands upright in every style
+    pictures.setStyleStrategy(QFont::NoFontMerging);
+    return pictures;
+}
+
+/// Whether the colour face draws the cluster whole, with no character missing.
+bool picturesDrawWhole(QStringView cluster)
+{
+    thread_local QHash<QString, bool> drawnWhole;
+    const QString key = cluster.toString();
+    if (const auto found = drawnWhole.constFind(key); found != drawnWhole.cend())
+        return *found;
+    constexpr int anySize = 64; // which glyphs a face sets does not depend on the size
+    QFont font(pictureFace);
+    font.setPixelSize(anySize);
+    QTextLayout layout(key, pictureFontFor(font));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const bool whole = !runs.isEmpty() && std::ranges::all_of(runs, [](const QGlyphRun &run) {
+        return paintsPictures(run.rawFont()) && !run.glyphIndexes().contains(0);
+    });
+    return *drawnWhole.insert(key, whole);
+}
+
+/// Whether the cluster is an emoji that the font sets as a picture: a sequence such as a skin tone, a
+/// family, a flag or a keycap, or a single character that no outline face has, provided that the colour
+/// face draws it whole. A text presentation selector keeps a symbol's outline.
+bool isPicture(QStringView cluster, const QFont &font)
+{
+    const QList<uint> characters = cluster.toUcs4();
+    if (characters.contains(textPresentation))
+        return false;
+    const bool isSequence = characters.size() > 1;
+    return (isSequence || !drawingOf(characters.front(), font).isDrawn) && picturesDrawWhole(cluster);
+}
+
 } // namespace
 
 QFont withFallbacks(QFont font)
@@ -160,37 +213,57 @@ QFont withFallbacks(QFont font)
 
 QString drawableText(const QString &text, const QFont &font)
 {
+    if (isPlainEnglish(text))
+        return text;
     QString drawable;
     qsizetype copied = 0; // up to where `drawable` holds the text
-    forEachCharacter(text, [&](char32_t character, qsizetype at, qsizetype next) {
-        if (!drawingOf(character, font).isDrawn) {
-            drawable.append(QStringView(text).sliced(copied, at - copied));
-            copied = next;
-        }
+    const auto leaveOut = [&](qsizetype at, qsizetype next) {
+        drawable.append(QStringView(text).sliced(copied, at - copied));
+        copied = next;
+    };
+    forEachCluster(text, [&](QStringView cluster, qsizetype clusterAt, qsizetype) {
+        if (isPicture(cluster, font))
+            return;
+        forEachCharacter(cluster.toString(), [&](char32_t character, qsizetype at, qsizetype next) {
+            if (!drawingOf(character, font).isDrawn)
+                leaveOut(clusterAt + at, clusterAt + next);
+        });
     });
     if (copied == 0)
         return text;
     return drawable.append(QStringView(text).sliced(copied));
 }
 
-QList<QTextLayout::FormatRange> uprightStandIns(const QString &text, const QFont &font)
+QList<QTextLayout::FormatRange> standInFaces(const QString &text, const QFont &font)
 {
     QList<QTextLayout::FormatRange> standIns;
+    if (isPlainEnglish(text))
+        return standIns;
     std::optional<Face> last; // the stand-in of the last character that shows, if it had one
-    forEachCharacter(text, [&](char32_t character, qsizetype at, qsizetype next) {
-        if (showsNothing(character))
-            return; // a joiner between two letters of a stand-in is set with them
-        const std::optional<Face> standIn = drawingOf(character, font).standIn;
-        if (standIn && standIn == last) {
-            standIns.back().length = next - standIns.back().start;
-        } else if (standIn) {
-            QFont face = font;
-            face.setFamilies({standIn->family});
-            face.setStyleName(standIn->styleName); // in the font's weight and slant, which Qt makes
-            standIns.append({.start = int(at), .length = int(next - at), .format = {}});
-            standIns.back().format.setFont(face);
+    const auto setIn = [&](const QFont &face, qsizetype at, qsizetype next) {
+        standIns.append({.start = int(at), .length = int(next - at), .format = {}});
+        standIns.back().format.setFont(face);
+    };
+    forEachCluster(text, [&](QStringView cluster, qsizetype clusterAt, qsizetype clusterEnd) {
+        if (isPicture(cluster, font)) {
+            setIn(pictureFontFor(font), clusterAt, clusterEnd);
+            last.reset();
+            return;
         }
-        last = standIn;
+        forEachCharacter(cluster.toString(), [&](char32_t character, qsizetype at, qsizetype next) {
+            if (showsNothing(character))
+                return; // a joiner between two letters of a stand-in is set with them
+            const std::optional<Face> standIn = drawingOf(character, font).standIn;
+            if (standIn && standIn == last) {
+                standIns.back().length = int(clusterAt + next) - standIns.back().start;
+            } else if (standIn) {
+                QFont face = font;
+                face.setFamilies({standIn->family});
+                face.setStyleName(standIn->styleName); // in the font's weight and slant, which Qt makes
+                setIn(face, clusterAt + at, clusterAt + next);
+            }
+            last = standIn;
+        });
     });
     return standIns;
 }

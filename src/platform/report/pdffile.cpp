@@ -72,8 +72,9 @@ void replaceStandIn(Object stream, const EmbeddedJpeg &picture, std::exception_p
 
 void replaceStandIns(QPDF &pdf, const PdfDraft &draft, std::exception_ptr &failure)
 {
+    // A stand-in is one row high; the pictures of emoji are taller.
     for (Object object : pdf.getAllObjects()) {
-        if (object.isImage())
+        if (object.isImage() && object.getDict().getKey("/Height").getIntValue() == 1)
             replaceStandIn(object, draft.pictures.at(object.getDict().getKey("/Width").getIntValue() - 1),
                            failure);
     }

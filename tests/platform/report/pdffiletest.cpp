@@ -92,6 +92,54 @@ TEST_F(PdfFile, KeepsEmojiAsTextEachInItsOwnOutlines)
     EXPECT_EQ(pdf.fontTypes().value("Symbola"), "CID TrueType");
 }
 
+TEST_F(PdfFile, DrawsEmojiAsPicturesAtThePrintsResolutionAndKeepsTheirCharactersAsText)
+{
+    // A skin tone, a flag, a family joined by joiners and a keycap, in a bold italic line and in a right to
+    // left one.
+    const QString emoji = "👍🏽 🇩🇪 👨‍👩‍👧‍👦 #️⃣";
+    LayoutObject line = label("Noël " + emoji, {0, 0, 80000, 10000}, 24);
+    line.fontface = "Liberation Sans";
+    line.fontstyle = 3;
+    LayoutObject hebrew = label("שלום 👨‍👩‍👧‍👦", {0, 20000, 80000, 10000}, 24);
+    writePdf(path, {pageOf({line, hebrew})});
+
+    const Pdf pdf(path);
+    EXPECT_EQ(pdf.text(1, {0, 0, 800, 72}), "Noël " + emoji);
+    // Poppler puts blanks between the letters of a line that runs from right to left.
+    EXPECT_EQ(readable(pdf.text(1, {0, 144, 800, 72})), readable("שלום 👨‍👩‍👧‍👦"));
+    EXPECT_FALSE(pdf.fontTypes().contains("NotoColorEmoji")) << "a face of pictures holds no text";
+
+    // One picture for each emoji, the family's twice, each at 300 pixels to the inch or more.
+    const QList<QByteArray> pictures = pdf.jpegs(1);
+    ASSERT_EQ(pictures.size(), 5);
+    QHash<QString, QRectF> words;
+    for (const auto &[word, place] : pdf.words(1))
+        words.insert(word, place);
+    for (const QByteArray &picture : pictures)
+        EXPECT_GE(QImage::fromData(picture).width(), words.value("👍🏽").width() / 72 * 300);
+
+    // In their colours: the thumb's medium skin tone and the flag's red and gold.
+    const QImage page = pdf.image(1, (pdf.pageSizes().front() * 2).toSize());
+    const auto shown = [&](const QString &word) {
+        const QRectF place = words.value(word);
+        return page.copy(QRectF(place.topLeft() * 2, place.size() * 2).toAlignedRect());
+    };
+    const auto holds = [](const QImage &image, int fromHue, int toHue) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.hsvSaturation() > 80 && pixel.value() > 150 && pixel.hsvHue() >= fromHue
+                    && pixel.hsvHue() <= toHue)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(holds(shown("👍🏽"), 15, 35));
+    EXPECT_TRUE(holds(shown("🇩🇪"), 0, 5));
+    EXPECT_TRUE(holds(shown("🇩🇪"), 42, 55));
+}
+
 TEST_F(PdfFile, SlantsALetterOfItalicsThatOnlyAnUprightFaceHas)
 {
     // DejaVu Sans and DejaVu Sans Bold have Arabic letters, but their oblique faces have none.

@@ -1,6 +1,7 @@
 #include "platform/report/painting/fittedtext.h"
 
 #include "platform/imaging/faces.h"
+#include "platform/imaging/picturecharacters.h"
 #include "platform/report/layout.h"
 #include "platform/report/painting/placement.h"
 
@@ -66,6 +67,40 @@ double inward(double linesFrom, double linesTo, double inkFrom, double inkTo, do
     return shift;
 }
 
+bool isPicture(const QTextLayout::FormatRange &range)
+{
+    return range.format.font().families().value(0) == pictureFace;
+}
+
+/// Draws the paragraph's text, and its emoji as pictures, which a PDF file could not hold as text.
+void draw(QPainter &painter, const QTextLayout &paragraph)
+{
+    const QList<QTextLayout::FormatRange> ranges = paragraph.formats();
+    if (std::ranges::none_of(ranges, isPicture)) {
+        paragraph.draw(&painter, {});
+        return;
+    }
+    const auto drawPart = [&](int from, int to, bool isPictures) {
+        for (const QGlyphRun &run : paragraph.glyphRuns(from, to - from)) {
+            if (isPictures)
+                drawPictureCharacters(painter, run, QStringView(paragraph.text()).sliced(from, to - from));
+            else
+                painter.drawGlyphRun({}, run);
+        }
+    };
+    int drawn = 0; // up to where the text is drawn
+    for (const QTextLayout::FormatRange &range : ranges) {
+        if (!isPicture(range))
+            continue;
+        if (range.start > drawn)
+            drawPart(drawn, range.start, false);
+        drawPart(range.start, range.start + range.length, true);
+        drawn = range.start + range.length;
+    }
+    if (drawn < paragraph.text().size())
+        drawPart(drawn, int(paragraph.text().size()), false);
+}
+
 } // namespace
 
 FittedText::FittedText(const QString &text, const LayoutObject &style, const QRectF &box)
@@ -76,7 +111,7 @@ FittedText::FittedText(const QString &text, const LayoutObject &style, const QRe
     const QFont font = fontOf(style);
     for (const QString &typed : paragraphsOf(text)) {
         QTextLayout &paragraph = m_paragraphs.emplace_back(drawableText(typed, font), font);
-        paragraph.setFormats(uprightStandIns(paragraph.text(), font));
+        paragraph.setFormats(standInFaces(paragraph.text(), font));
         paragraph.setCacheEnabled(true);
     }
     double tooLarge = fullSize(style);
@@ -241,7 +276,7 @@ void FittedText::paint(QPainter &painter) const
     painter.translate(placed({}).topLeft());
     painter.scale(m_scale, m_scale);
     for (const QTextLayout &paragraph : m_paragraphs)
-        paragraph.draw(&painter, {});
+        draw(painter, paragraph);
 }
 
 } // namespace tovalin

@@ -502,9 +502,9 @@ TEST_F(PictureText, StartsAfreshAtEachVisitAndCanBeCancelled)
 TEST_F(PictureText, ShowsOnlyWhatThePictureDraws)
 {
     write(everything);
-    type(*window, "pictureText", "H\uE000🥲H");
+    type(*window, "pictureText", "H\uE000\U000F0000H");
     EXPECT_EQ(textOf(*window, "pictureText"), "HH");
-    QGuiApplication::clipboard()->setText("🥲H\uE000");
+    QGuiApplication::clipboard()->setText("\U000F0000H\uE000");
     press(control(*window, "pictureText"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(textOf(*window, "pictureText"), "HHH");
 }
