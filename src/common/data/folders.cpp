@@ -76,10 +76,10 @@ QString Folders::resolve(const QString &storedPath) const
 QString Folders::storedPath(const QString &realPath) const
 {
     const QString path = QDir::cleanPath(realPath);
-    if (!path.startsWith(m_root + '/'))
+    if (path != m_root && !path.startsWith(m_root + '/'))
         return realPath;
     // A name with a backslash, or with blanks at its end, has no relative form and stays whole.
-    const QString relative = QDir(sources()).relativeFilePath(path).replace('/', '\\');
+    const QString relative = QDir::cleanPath(QDir(sources()).relativeFilePath(path)).replace('/', '\\');
     return resolve(relative) == path ? relative : realPath;
 }
 

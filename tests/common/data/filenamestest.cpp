@@ -103,6 +103,7 @@ TEST(FileNames, PathsInTheInstallationAreStoredSoThatACopyFindsThem)
     const std::pair<QString, QString> cases[] = {
         {root + "/sources/sample images/Misty Ridges.jpg", "sample images\\Misty Ridges.jpg"},
         {root + "/sources/sample images", "sample images"},
+        {root, ".."}, // the installation's own folder, as a folder of photos
         {root + "/photos/Strand.jpg", "..\\photos\\Strand.jpg"},
         {outside + "/Strand.jpg", outside + "/Strand.jpg"},
         {root + " old/sources/a.jpg", root + " old/sources/a.jpg"},
@@ -123,6 +124,7 @@ TEST(FileNames, PathsInTheInstallationAreStoredSoThatACopyFindsThem)
         {root + "\\SOURCES\\Sample Images\\misty ridges.jpg ",
          copy + "/sources/sample images/Misty Ridges.jpg"},
         {root + "/sources/sample images", copy + "/sources/sample images"},
+        {"..", copy},
         {"/elsewhere/sources/tovalin/sources/sample images", copy + "/sources/sample images"},
         {root + "/sources/sample images/Gone.jpg", root + "/sources/sample images/Gone.jpg"},
         {root + "/photos/Strand.jpg", root + "/photos/Strand.jpg"},
