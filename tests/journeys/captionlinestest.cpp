@@ -11,6 +11,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 // A caption of one line is typed at its box's own size, and shows once it is left on the lines that print.
 
 using namespace testing;
@@ -24,7 +27,8 @@ struct Caption {
     ProductId product;
     OrderKind order;
     Opener open;
-    QString page; ///< the tab of its page; none for a product of one page
+    QString page;  ///< the tab of its page; none for a product of one page
+    QString other; ///< the tab of another page with a caption of its own
     QString text;
     qsizetype printedLines; ///< on which the order sets the text, so that the case shows a break or none
 };
@@ -40,11 +44,11 @@ const QString dusk = lake + " at twilight";
 
 // clang-format off
 const Caption captions[]{
-    {"Wall", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, "Mar", lake, 2},
-    {"Annual", ProductId::Annual, OrderKind::Annual, opened<AnnualDesigner>, {}, dusk, 1},
-    {"CdCover", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, "Cov", dusk, 2},
-    {"CdMonth", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, "Sep", dusk, 1},
-    {"Poster", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, dusk, 2},
+    {"Wall", ProductId::Wall, OrderKind::Wall, opened<WallDesigner>, "Mar", "Apr", lake, 2},
+    {"Annual", ProductId::Annual, OrderKind::Annual, opened<AnnualDesigner>, {}, {}, dusk, 1},
+    {"CdCover", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, "Cov", "Jan", dusk, 2},
+    {"CdMonth", ProductId::CdCase, OrderKind::CdCase, opened<CdCaseDesigner>, "Sep", "Oct", dusk, 1},
+    {"Poster", ProductId::Poster, OrderKind::Poster, opened<PosterDesigner>, {}, {}, dusk, 2},
 };
 // clang-format on
 
@@ -168,6 +172,55 @@ TEST_P(ACaptionOfOneLine, BringsBackWhatWasTypedAndClearedWithUndoOnceItsPlaceho
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ACaptionOfOneLine, ValuesIn(captions), PrintToStringParamName());
+
+/// Of a designer that shows its pages in turn.
+class ACaptionOnAPage : public ACaptionOfOneLine
+{
+};
+
+TEST_P(ACaptionOnAPage, KeepsTheUndoHistoryOfEachPageWhileAnotherIsShown)
+{
+    const QString typed = "Birthday Party fuer Oma";
+    typeIn(typed);
+    leave();
+    typeIn("");
+    leave();
+    const QString otherTyped = "Am See";
+    openTab(*box().window(), GetParam().other);
+    typeIn(otherTyped);
+    leave();
+
+    // Each page's box takes back what was typed there, and only that.
+    openTab(*box().window(), GetParam().page);
+    ASSERT_EQ(box().toPlainText(), placeholder::caption);
+    click(box());
+    chooseMenu(*box().window(), {"Edit", "Undo"});
+    EXPECT_EQ(box().toPlainText(), typed);
+    leave();
+    openTab(*box().window(), GetParam().other);
+    click(box());
+    press(box(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box().toPlainText(), "");
+    EXPECT_FALSE(isOffered(*box().window(), {"Edit", "Undo"})) << "nothing more to undo";
+    leave();
+
+    // What they store follows.
+    TearDown();
+    open();
+    EXPECT_EQ(box().toPlainText(), typed);
+    openTab(*box().window(), GetParam().other);
+    EXPECT_EQ(box().toPlainText(), placeholder::caption);
+}
+
+std::vector<Caption> onPages()
+{
+    std::vector<Caption> paged;
+    std::ranges::copy_if(captions, std::back_inserter(paged),
+                         [](const Caption &caption) { return !caption.other.isEmpty(); });
+    return paged;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designers, ACaptionOnAPage, ValuesIn(onPages()), PrintToStringParamName());
 
 } // namespace
 } // namespace tovalin::test

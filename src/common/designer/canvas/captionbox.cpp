@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QtMath>
 
+#include <utility>
+
 namespace tovalin {
 
 namespace {
@@ -105,6 +107,34 @@ void CaptionBox::load(const QString &stored)
 {
     m_stored = stored;
     display(stored);
+}
+
+void CaptionBox::load(const QString &stored, int page)
+{
+    const std::optional<int> shown = std::exchange(m_page, page);
+    if (shown == page) {
+        load(stored);
+        return;
+    }
+    if (shown)
+        m_histories.insert(*shown, {document(), m_stored, m_isPlaceholderTyped});
+    const History kept = m_histories.take(page);
+    // The box's own documents outlive their turn, where setDocument() would delete the one it began with.
+    QTextDocument *next = kept.document;
+    if (!next) {
+        next = new QTextDocument(this);
+        next->setDocumentMargin(textMargin);
+    }
+    const QTextOption option = document()->defaultTextOption();
+    setDocument(next);
+    next->setDefaultTextOption(option);
+    next->setDefaultFont(font());
+    m_stored = kept.stored;
+    m_isPlaceholderTyped = kept.isPlaceholderTyped;
+    if (!kept.document || text() != stored)
+        load(stored);
+    else
+        m_stored = stored;
 }
 
 void CaptionBox::reload(const QString &stored)

@@ -4,6 +4,7 @@
 #include "common/layouts/pagelayout.h"
 #include "platform/report/painting/pictureframe.h"
 
+#include <QHash>
 #include <QTextEdit>
 
 #include <memory>
@@ -74,6 +75,11 @@ public:
 
     /// Shows the text and drops whatever has been typed.
     void load(const QString &stored);
+
+    /// Shows the text of `page`, of a box that shows the pages of a project in turn. Each page keeps its own
+    /// history of typing while the box lasts, so that Undo takes back what was typed on a page once it is
+    /// shown again; a text that has been changed elsewhere meanwhile starts it anew.
+    void load(const QString &stored, int page);
 
     /// Like load(), but typing survives as long as the stored text stays what it was.
     void reload(const QString &stored);
@@ -149,6 +155,15 @@ private:
     QPoint m_printedOrigin;
     bool m_typing = false;
     bool m_isPlaceholderTyped = false; ///< the placeholder came back as a step of the box's history
+
+    /// What a page that the box does not show keeps of its typing.
+    struct History {
+        QTextDocument *document = nullptr; ///< of the box, with its steps to undo and redo
+        QString stored;
+        bool isPlaceholderTyped = false;
+    };
+    std::optional<int> m_page;
+    QHash<int, History> m_histories; ///< of the other pages
 };
 
 } // namespace tovalin

@@ -128,7 +128,7 @@ void PageCanvas::showPage(const Page &page, const Theme &theme, const PageLayout
     const bool isSamePage = std::exchange(m_pageNumber, page.number) == page.number;
     for (qsizetype index = 0; CaptionBox * box : std::as_const(m_captions)) {
         const QString &text = page.texts.at(index++);
-        isSamePage ? box->reload(text) : box->load(text);
+        isSamePage ? box->reload(text) : box->load(text, page.number);
     }
     for (qsizetype index = 0; PictureSlot * slot : std::as_const(m_slots))
         slot->setPicture(page.pictures.at(index++));
