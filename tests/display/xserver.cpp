@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <cerrno>
@@ -60,6 +61,32 @@ void XServer::stop()
         waitpid(m_process, nullptr, 0);
         m_process = 0;
     }
+}
+
+WindowManager::WindowManager()
+{
+    // openbox runs its start-up command once it manages the screen.
+    m_process.start("openbox", {"--sm-disable", "--startup", "echo managing"});
+    QByteArray said;
+    while (!said.contains("managing") && m_process.waitForReadyRead(10'000))
+        said += m_process.readAllStandardOutput();
+    if (!said.contains("managing"))
+        throw Error("Cannot start the window manager openbox: "
+                    + QString(said + m_process.readAllStandardError()));
+}
+
+WindowManager::~WindowManager()
+{
+    m_process.terminate();
+    m_process.waitForFinished();
+}
+
+void WindowManager::whileBusy(const std::function<void()> &step)
+{
+    const auto manager = pid_t(m_process.processId());
+    kill(manager, SIGSTOP);
+    const auto resume = qScopeGuard([&] { kill(manager, SIGCONT); });
+    step();
 }
 
 void pressWithRealMouse(const QWidget &widget, QPoint position, int presses)
