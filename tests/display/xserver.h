@@ -7,8 +7,10 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace tovalin::test {
 
@@ -49,7 +51,11 @@ public:
     void whileBusy(const std::function<void()> &step);
 
 private:
+    void stop();
+
     QProcess m_process;
+    /// A client of the X server's own, which finds whether the server answers anyone but the manager.
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> m_probe;
 };
 
 /// Presses and releases the left button of the server's own pointer at this point of the widget, so that the
