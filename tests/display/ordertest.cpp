@@ -19,6 +19,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <span>
+
 namespace tovalin::test {
 namespace {
 
@@ -70,6 +74,31 @@ WId windowUnderPointer()
     return 0;
 }
 
+/// Whether the window manager keeps the window above every window that does not stay on top.
+bool keptOnTop(const QWidget &window)
+{
+    xcb_connection_t *const connection =
+        qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto atom = [&](const QByteArray &name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()),
+                                  nullptr),
+            &free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> state(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, xcb_window_t(window.winId()),
+                                                atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32),
+                               nullptr),
+        &free);
+    if (!state)
+        return false;
+    const std::span atoms(static_cast<const xcb_atom_t *>(xcb_get_property_value(state.get())),
+                          size_t(xcb_get_property_value_length(state.get())) / sizeof(xcb_atom_t));
+    return std::ranges::find(atoms, atom("_NET_WM_STATE_ABOVE")) != atoms.end();
+}
+
 class OrderButtonOnScreen : public WindowTest
 {
 protected:
@@ -85,13 +114,17 @@ protected:
         settle();
     }
 
-    /// Opens the designer over `opener`, modal as the program opens every designer but the card's.
-    std::unique_ptr<QDialog> openDesigner(const OrderButton &button, const QString &project, QWidget &opener)
+    /// Opens the designer over `opener`, modal as the program opens every designer but the card's. A busy
+    /// window manager sees the designer only once it has shown itself and taken in what it takes in.
+    std::unique_ptr<QDialog> openDesigner(const OrderButton &button, const QString &project, QWidget &opener,
+                                          WindowManager *busy = nullptr)
     {
         std::unique_ptr<QDialog> designer = button.open(*installation, project);
         designer->setParent(&opener, designer->windowFlags());
         if (button.product != ProductId::Card)
             designer->setWindowModality(Qt::ApplicationModal);
+        if (busy)
+            busy->whileBusy([&] { designer->show(); });
         showWindow(*designer);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(designer.get()));
         return designer;
@@ -189,6 +222,46 @@ TEST_F(OrderButtonOnScreen, AnApprovalOrOrderWindowThatOutlivesItsDesignerTakesC
         desktop.takeMessages();
         EXPECT_EQ(uploads().size(), before.size() + 1);
         designer->close();
+    }
+}
+
+TEST_F(OrderButtonOnScreen, AnApprovalStaysOnTopWhileItsDesignerClosesAndOpensAgain)
+{
+    WindowManager windowManager;
+    QWidget mainWindow;
+    showWindow(mainWindow);
+    const OrderButton &button = orderButtons[0];
+    installation.addProject(button.product, "Trip");
+    std::unique_ptr<QDialog> designer = openDesigner(button, "Trip", mainWindow);
+
+    // The approval changes hands as its designer closes, and again as the designer opens.
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        pressFast(control<QPushButton>(*designer, button.name), 1);
+        QWidget *const approval = shownWindow("approval");
+        ASSERT_TRUE(approval);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keptOnTop(*approval); }, patience));
+        windowManager.whileBusy([&] { designer->close(); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keptOnTop(*approval); }, patience))
+            << "on top no more once its designer closed";
+        designer = openDesigner(button, "Trip", mainWindow, &windowManager);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keptOnTop(*approval); }, patience))
+            << "on top no more once its designer opened again";
+        // The user clicks the designer, which comes in front of every window that does not stay on top.
+        designer->raise();
+        designer->activateWindow();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == designer.get(); }, patience));
+
+        auto &agree = control<QPushButton>(*approval, "I Agree");
+        pressWithRealMouse(agree, agree.rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindow("upload2"); }, patience))
+            << "the press went to the designer in front of the approval";
+        for (const QString name : {"approval", "upload2"}) {
+            if (QWidget *window = shownWindow(name))
+                window->close();
+        }
+        settle();
     }
 }
 

@@ -4,10 +4,14 @@
 
 #include <QCursor>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QWidget>
+
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +63,53 @@ void XServer::stop()
         kill(m_process, SIGTERM);
         waitpid(m_process, nullptr, 0);
         m_process = 0;
+    }
+}
+
+WindowManager::WindowManager()
+    : m_probe(xcb_connect(nullptr, nullptr), &xcb_disconnect)
+{
+    // openbox runs its start-up command once it manages the screen.
+    m_process.start("openbox", {"--sm-disable", "--startup", "echo managing"});
+    QByteArray said;
+    while (!said.contains("managing") && m_process.waitForReadyRead(10'000))
+        said += m_process.readAllStandardOutput();
+    if (!said.contains("managing"))
+        throw Error("Cannot start the window manager openbox: "
+                    + QString(said + m_process.readAllStandardError()));
+    if (xcb_connection_has_error(m_probe.get()))
+        throw Error("Cannot reach the X server");
+}
+
+WindowManager::~WindowManager()
+{
+    m_process.terminate();
+    m_process.waitForFinished();
+}
+
+void WindowManager::whileBusy(const std::function<void()> &step)
+{
+    stop();
+    const auto resume = qScopeGuard([&] { kill(pid_t(m_process.processId()), SIGCONT); });
+    step();
+}
+
+/// Stops the manager at a moment when it does not hold the X server to itself, as it does for moments:
+/// stopped in one of them, it would hold the server for good.
+void WindowManager::stop()
+{
+    const auto manager = pid_t(m_process.processId());
+    for (;;) {
+        kill(manager, SIGSTOP);
+        const xcb_get_input_focus_cookie_t asked = xcb_get_input_focus(m_probe.get());
+        xcb_flush(m_probe.get());
+        pollfd answer{.fd = xcb_get_file_descriptor(m_probe.get()), .events = POLLIN, .revents = 0};
+        const bool answered = poll(&answer, 1, 500) > 0;
+        if (!answered)
+            kill(manager, SIGCONT);
+        free(xcb_get_input_focus_reply(m_probe.get(), asked, nullptr));
+        if (answered)
+            return;
     }
 }
 

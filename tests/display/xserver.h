@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QPoint>
+#include <QProcess>
 #include <QString>
 
 #include <sys/types.h>
 
+#include <functional>
+#include <memory>
+
 class QWidget;
+struct xcb_connection_t;
 
 namespace tovalin::test {
 
@@ -28,6 +33,29 @@ private:
 
     pid_t m_process = 0;
     QString m_display;
+};
+
+/// A window manager on the tests' X server for as long as it lives, which frames, stacks and focuses the
+/// windows as a desktop does. Throws if it does not start.
+class WindowManager
+{
+public:
+    WindowManager();
+    ~WindowManager();
+
+    WindowManager(const WindowManager &) = delete;
+    WindowManager &operator=(const WindowManager &) = delete;
+
+    /// Runs `step` while the window manager stands still, as a busy one does, and then lets it catch up
+    /// with all that happened meanwhile.
+    void whileBusy(const std::function<void()> &step);
+
+private:
+    void stop();
+
+    QProcess m_process;
+    /// A client of the X server's own, which finds whether the server answers anyone but the manager.
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> m_probe;
 };
 
 /// Presses and releases the left button of the server's own pointer at this point of the widget, so that the

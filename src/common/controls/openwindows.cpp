@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace tovalin {
 namespace {
@@ -24,6 +25,11 @@ QWidgetList projectWindows()
 void moveInto(QWidget &window, QWidget &parent)
 {
     const QRect place = window.geometry();
+    // The move hides the window and shows it again. A window manager forgets what it knew of a hidden
+    // window, such as that it stays on top, and may do so only once the window is back under the same
+    // native window; so the window comes back as a new one, which the window manager learns afresh.
+    if (QWindow *native = window.windowHandle())
+        native->destroy();
     window.setParent(&parent, window.windowFlags());
     window.setGeometry(place);
     window.show();
