@@ -1,6 +1,5 @@
 #include "platform/imaging/thumbnails.h"
 
-#include "platform/core/error.h"
 #include "platform/core/memory.h"
 #include "platform/imaging/picturefile.h"
 
@@ -8,6 +7,8 @@
 #include <QMutex>
 #include <QTemporaryFile>
 #include <QThreadPool>
+
+#include <utility>
 
 namespace tovalin {
 
@@ -37,16 +38,16 @@ Thumbnails Thumbnails::make(const QStringList &files, int side, const std::funct
 
     Thumbnails thumbnails;
     thumbnails.m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/tovalin-thumbnails-XXXXXX");
-    QTemporaryFile &file = *thumbnails.m_file;
-    if (!file.open())
-        throw Error::file("write", file.fileTemplate(), file.errorString());
+    // Unbuffered, so that a write for which the disk has no room fails at once and says so. QTemporaryFile
+    // hides the open() that takes a mode, but opens a file of its own through QFile's.
+    if (!static_cast<QFile &>(*thumbnails.m_file).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        thumbnails.m_file.reset();
 
     for (const QString &path : files)
         thumbnails.m_entries.append({path});
 
-    // Each is written as soon as it is made, so that only those being made are held in memory.
-    QMutex writing;
-    bool written = true;
+    // Each is stored as soon as it is made, so that only those being made are held as pictures.
+    QMutex storing;
     // Not the global pool: Qt's scaling hands work to that one and waits for it.
     QThreadPool pool;
     for (Entry &entry : thumbnails.m_entries) {
@@ -57,10 +58,8 @@ Thumbnails Thumbnails::make(const QStringList &files, int side, const std::funct
             } catch (const std::exception &) {
                 return; // Folders hold all sorts of files; what is no picture is left out below.
             }
-            const QMutexLocker locked(&writing);
-            entry.offset = file.pos();
-            entry.bytes = jpeg.size();
-            written &= file.write(jpeg) == jpeg.size();
+            const QMutexLocker locked(&storing);
+            thumbnails.store(entry, std::move(jpeg));
         });
     }
     while (!pool.waitForDone(pauseMilliseconds)) {
@@ -71,10 +70,20 @@ Thumbnails Thumbnails::make(const QStringList &files, int side, const std::funct
     // What every core took to decode its photos is free again, in pieces all over the heaps.
     releaseFreedMemory();
 
-    if (!written || !file.flush())
-        throw Error::file("write", file.fileName(), file.errorString());
     thumbnails.m_entries.removeIf([](const Entry &entry) { return entry.bytes == 0; });
     return thumbnails;
+}
+
+void Thumbnails::store(Entry &entry, QByteArray jpeg)
+{
+    entry.bytes = jpeg.size();
+    // A write cut short leaves its part past the end, where the next one overwrites it.
+    if (m_file && m_file->seek(m_end) && m_file->write(jpeg) == entry.bytes) {
+        entry.offset = std::exchange(m_end, m_end + entry.bytes);
+        return;
+    }
+    // A listing on a full disk, or with a temporary folder that cannot be written, still shows every picture.
+    entry.held = std::move(jpeg);
 }
 
 Thumbnails::Thumbnails() = default;
@@ -85,6 +94,8 @@ Thumbnails::~Thumbnails() = default;
 QImage Thumbnails::picture(qsizetype index) const
 {
     const Entry &entry = m_entries.at(index);
+    if (!entry.held.isEmpty())
+        return QImage::fromData(entry.held, "JPEG");
     if (!m_file->seek(entry.offset))
         return {};
     return QImage::fromData(m_file->read(entry.bytes), "JPEG");
