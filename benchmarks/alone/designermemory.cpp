@@ -1,12 +1,11 @@
+#include "walldesigner.h"
+
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/core/memory.h"
-#include "platform/desktop/look.h"
-#include "shell/application.h"
 #include "support/driving/designers.h"
 #include "support/driving/pictures.h"
 #include "support/driving/windows.h"
-#include "support/scripteddesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,39 +52,33 @@ int main(int argc, char *argv[])
     shareHeapsBetweenThreads(); // as the program's main() does
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    applyLook();
-    ScriptedDesktop desktop;
-    Application program(arguments.value(1));
     const QString folder = arguments.value(3);
     const bool listing = arguments.value(4) == "listing";
     const int saves = arguments.value(5).toInt();
 
     double added = 0;
     QStringList failures;
-    showWindow(program.window());
-    pick(program.window(), "projects", arguments.value(2));
-    inModal([&] { click(program.window(), "open"); }, "picalendarwall",
-            [&](QWidget &designer) {
-                try {
-                    const double before = residentKilobytes();
-                    browseTo(designer, desktop, folder);
-                    const QStringList photos = listedPictures(designer);
-                    if (photos.size() != QDir(folder).entryList(QDir::Files).size())
-                        throw Error("Not every photo of " + folder + " was listed");
-                    if (listing) {
-                        added = residentKilobytes() - before;
-                    } else {
-                        savePhotos(designer, photos, 0, 1);
-                        const double warm = residentKilobytes();
-                        savePhotos(designer, photos, 1, saves);
-                        added = (residentKilobytes() - warm) / saves;
-                    }
-                } catch (const std::exception &error) {
-                    failures << error.what();
-                }
-                designer.close();
-            });
-    failures << desktop.takeMessageTexts();
+    const QStringList messages = inWallDesigner(arguments, [&](QWidget &designer, ScriptedDesktop &desktop) {
+        try {
+            const double before = residentKilobytes();
+            browseTo(designer, desktop, folder);
+            const QStringList photos = listedPictures(designer);
+            if (photos.size() != QDir(folder).entryList(QDir::Files).size())
+                throw Error("Not every photo of " + folder + " was listed");
+            if (listing) {
+                added = residentKilobytes() - before;
+            } else {
+                savePhotos(designer, photos, 0, 1);
+                const double warm = residentKilobytes();
+                savePhotos(designer, photos, 1, saves);
+                added = (residentKilobytes() - warm) / saves;
+            }
+        } catch (const std::exception &error) {
+            failures << error.what();
+        }
+        designer.close();
+    });
+    failures << messages;
     if (!failures.isEmpty()) {
         std::fputs(qPrintable(failures.join('\n')), stderr);
         return EXIT_FAILURE;

@@ -1,9 +1,8 @@
+#include "walldesigner.h"
+
 #include "platform/core/files.h"
 #include "platform/core/memory.h"
-#include "platform/desktop/look.h"
-#include "shell/application.h"
 #include "support/driving/windows.h"
-#include "support/scripteddesktop.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -21,21 +20,14 @@ int main(int argc, char *argv[])
 {
     shareHeapsBetweenThreads(); // as the program's main() does
     const QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    applyLook();
-    ScriptedDesktop desktop;
-    Application program(arguments.value(1));
-
-    showWindow(program.window());
-    pick(program.window(), "projects", arguments.value(2));
-    inModal([&] { click(program.window(), "open"); }, "picalendarwall",
-            [](QWidget &designer) {
-                click(designer, "order");
-                click(*shownWindow("approval"), "I Agree");
-                type(*shownWindow("upload2"), "vkemail", "100200");
-                click(*shownWindow("upload2"), "Send");
-            });
-    std::fputs(qPrintable(desktop.takeMessageTexts().join('\n')), stderr);
+    const QStringList messages =
+        inWallDesigner(QApplication::arguments(), [](QWidget &designer, ScriptedDesktop &) {
+            click(designer, "order");
+            click(*shownWindow("approval"), "I Agree");
+            type(*shownWindow("upload2"), "vkemail", "100200");
+            click(*shownWindow("upload2"), "Send");
+        });
+    std::fputs(qPrintable(messages.join('\n')), stderr);
 
     const QString status = readFile("/proc/self/status");
     std::puts(qPrintable(QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status).captured(1)));

@@ -8,6 +8,8 @@
 #include <QTemporaryFile>
 #include <QThreadPool>
 
+#include <utility>
+
 namespace tovalin {
 
 namespace {
@@ -36,15 +38,16 @@ Thumbnails Thumbnails::make(const QStringList &files, int side, const std::funct
 
     Thumbnails thumbnails;
     thumbnails.m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/tovalin-thumbnails-XXXXXX");
-    QTemporaryFile &file = *thumbnails.m_file;
-    bool fileTakesThem = file.open();
+    // Unbuffered, so that a write for which the disk has no room fails at once and says so. QTemporaryFile
+    // hides the open() that takes a mode, but opens a file of its own through QFile's.
+    if (!static_cast<QFile &>(*thumbnails.m_file).open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        thumbnails.m_file.reset();
 
     for (const QString &path : files)
         thumbnails.m_entries.append({path});
 
-    // Each is written as soon as it is made, so that only those being made are held in memory. Once the file
-    // fails to take one, that one and all after it are kept in memory.
-    QMutex writing;
+    // Each is stored as soon as it is made, so that only those being made are held as pictures.
+    QMutex storing;
     // Not the global pool: Qt's scaling hands work to that one and waits for it.
     QThreadPool pool;
     for (Entry &entry : thumbnails.m_entries) {
@@ -55,12 +58,8 @@ Thumbnails Thumbnails::make(const QStringList &files, int side, const std::funct
             } catch (const std::exception &) {
                 return; // Folders hold all sorts of files; what is no picture is left out below.
             }
-            const QMutexLocker locked(&writing);
-            entry.offset = file.pos();
-            entry.bytes = jpeg.size();
-            fileTakesThem = fileTakesThem && file.write(jpeg) == jpeg.size() && file.flush();
-            if (!fileTakesThem)
-                entry.kept = std::move(jpeg);
+            const QMutexLocker locked(&storing);
+            thumbnails.store(entry, std::move(jpeg));
         });
     }
     while (!pool.waitForDone(pauseMilliseconds)) {
@@ -75,6 +74,18 @@ Thumbnails Thumbnails::make(const QStringList &files, int side, const std::funct
     return thumbnails;
 }
 
+void Thumbnails::store(Entry &entry, QByteArray jpeg)
+{
+    entry.bytes = jpeg.size();
+    // A write cut short leaves its part past the end, where the next one overwrites it.
+    if (m_file && m_file->seek(m_end) && m_file->write(jpeg) == entry.bytes) {
+        entry.offset = std::exchange(m_end, m_end + entry.bytes);
+        return;
+    }
+    // A listing on a full disk, or with a temporary folder that cannot be written, still shows every picture.
+    entry.held = std::move(jpeg);
+}
+
 Thumbnails::Thumbnails() = default;
 Thumbnails::Thumbnails(Thumbnails &&) noexcept = default;
 Thumbnails &Thumbnails::operator=(Thumbnails &&) noexcept = default;
@@ -83,8 +94,8 @@ Thumbnails::~Thumbnails() = default;
 QImage Thumbnails::picture(qsizetype index) const
 {
     const Entry &entry = m_entries.at(index);
-    if (!entry.kept.isEmpty())
-        return QImage::fromData(entry.kept, "JPEG");
+    if (!entry.held.isEmpty())
+        return QImage::fromData(entry.held, "JPEG");
     if (!m_file->seek(entry.offset))
         return {};
     return QImage::fromData(m_file->read(entry.bytes), "JPEG");

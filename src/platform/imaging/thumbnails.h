@@ -16,8 +16,8 @@ namespace tovalin {
 QStringList filesIn(const QString &folder, const QStringList &patterns = {});
 
 /// Small pictures of many files. They wait as JPEGs in a temporary file, which goes with them, so that the
-/// memory they hold does not grow with their number; each is decoded again when it is asked for. Those that
-/// the file cannot take, as when the disk is full, wait in memory instead, so that a listing never fails.
+/// memory they hold does not grow with their number; each is decoded again when it is asked for. Those for
+/// which the file has no room wait in memory, as JPEGs too.
 class Thumbnails
 {
 public:
@@ -33,7 +33,7 @@ public:
     qsizetype count() const { return m_entries.size(); }
     const QString &path(qsizetype index) const { return m_entries.at(index).path; }
 
-    /// Read back from the temporary file or from memory; null if that fails.
+    /// Read back from where it waits; null if that fails.
     QImage picture(qsizetype index) const;
 
 private:
@@ -41,10 +41,13 @@ private:
         QString path;
         qint64 offset = 0;
         qint64 bytes = 0; ///< none for a file that is no picture
-        QByteArray kept;  ///< the JPEG, where the temporary file could not take it
+        QByteArray held;  ///< the JPEG itself, where the file had no room for it
     };
 
-    std::unique_ptr<QTemporaryFile> m_file;
+    void store(Entry &entry, QByteArray jpeg);
+
+    std::unique_ptr<QTemporaryFile> m_file; ///< none where the temporary folder cannot be written
+    qint64 m_end = 0;
     QList<Entry> m_entries;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "platform/imaging/thumbnails.h"
 #include "support/folders.h"
+#include "support/fulldisk.h"
 #include "support/images.h"
 #include "support/matchers.h"
 
@@ -150,7 +151,7 @@ private:
     QByteArray m_former;
 };
 
-TEST_F(PictureFile, ThumbnailsWaitInATemporaryFileThatGoesWithThemOrElseInMemory)
+TEST_F(PictureFile, ThumbnailsWaitInATemporaryFileThatGoesWithThem)
 {
     const QStringList photos = realPhotos().mid(0, 2);
     const QDir temporary(file("temporary"));
@@ -167,14 +168,27 @@ TEST_F(PictureFile, ThumbnailsWaitInATemporaryFileThatGoesWithThemOrElseInMemory
             EXPECT_LT(difference(listed.picture(index), QImage(photos[index])), 6);
     }
     EXPECT_THAT(temporary.entryList(QDir::Files), testing::IsEmpty());
+}
 
-    // Where no temporary file can be written, as on a full disk, they wait in memory and list all the same.
+TEST_F(PictureFile, ThumbnailsForWhichTheDiskHasNoRoomWaitInMemory)
+{
+    const QStringList photos = realPhotos().mid(0, 3);
+    const auto expectAllWhole = [&] {
+        const Thumbnails thumbnails = Thumbnails::make(photos, 120);
+        ASSERT_EQ(thumbnails.count(), photos.size());
+        for (qsizetype index : {2, 0, 1})
+            EXPECT_LT(difference(thumbnails.picture(index), QImage(photos[index])), 6);
+    };
+
+    // No room at all, and room for the first thumbnail and part of the next.
+    for (const rlim_t room : {0, 20'000}) {
+        SCOPED_TRACE(room);
+        const FullDisk full(room);
+        expectAllWhole();
+    }
     writeFile(file("not a folder"), {});
     const TemporaryFolder unusable(file("not a folder"));
-    const Thumbnails kept = Thumbnails::make(photos, 120);
-    ASSERT_EQ(kept.count(), 2);
-    for (qsizetype index : {1, 0})
-        EXPECT_LT(difference(kept.picture(index), QImage(photos[index])), 6);
+    expectAllWhole();
 }
 
 } // namespace
