@@ -119,6 +119,10 @@ void draw(QPainter &painter, const QTextLayout &paragraph)
 {
     QList<QTextLayout::FormatRange> pictures = paragraph.formats();
     pictures.removeIf([](const QTextLayout::FormatRange &range) { return !isPicture(range); });
+    if (pictures.isEmpty()) {
+        paragraph.draw(&painter, {});
+        return;
+    }
     for (int i = 0; i < paragraph.lineCount(); ++i) {
         const QTextLine line = paragraph.lineAt(i);
         const QList<LinePart> parts = partsOf(line, paragraph.text(), pictures);
