@@ -87,8 +87,10 @@ QList<LinePart> partsOf(const QTextLine &line, const QString &text,
 {
     QList<LinePart> parts;
     const auto add = [&](int from, int to, QStringView pictured) {
-        for (const QGlyphRun &run : line.glyphRuns(from, to - from))
-            parts.append({run, pictured});
+        for (const QGlyphRun &run : line.glyphRuns(from, to - from)) {
+            if (!run.positions().isEmpty())
+                parts.append({run, pictured});
+        }
     };
     const int end = line.textStart() + line.textLength();
     int added = line.textStart(); // up to where the line's text has its parts
