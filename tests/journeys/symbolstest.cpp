@@ -20,7 +20,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -316,10 +315,7 @@ TEST_P(EveryTextBox, PrintsEveryCharacterThatItShowsInEveryStyleOnTheLinesThatIt
 
         const Pdf pdf = ordered();
         const int page = pageHolding(pdf, "Merry");
-        // Poppler reads the words of lines that mix directions in an order of its own, which follows how
-        // far apart the lines stand.
-        for (const QString &word : text.split(QRegularExpression(R"(\s+)")))
-            EXPECT_THAT(readable(pdf.text(page)), HasText(readable(word)));
+        EXPECT_THAT(readable(pdf.text(page)), HasText(readable(text)));
         for (const auto &[word, inked] : inkOfWords(pdf, page))
             EXPECT_TRUE(inked) << word.toStdString();
         if (GetParam().multiLine) {

@@ -12,7 +12,6 @@
 #include "support/pdf.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace tovalin::test {
 
@@ -208,14 +207,10 @@ TEST_F(OrderFile, PrintsEveryScriptInEachTextOfACalendarInEveryStyle)
         QString printed;
         for (int page = 1; page <= pdf.pageCount(); ++page)
             printed += readable(pdf.text(page));
-        // Poppler reads the words of a line that mixes directions in an order of its own, which follows the
-        // sizes of the line's faces, so each text is looked for word by word.
         for (const QString &text :
              {"Caption " + greeting, "Name " + greeting, "Street " + greeting, "Motto " + greeting,
-              "Heading " + greeting, "Greetings\n" + greeting, QString("Zoë مرحبا 🎂")}) {
-            for (const QString &word : text.split(QRegularExpression(R"(\s+)")))
-                EXPECT_THAT(printed, HasText(readable(word))) << text.toStdString();
-        }
+              "Heading " + greeting, "Greetings\n" + greeting, QString("Zoë مرحبا 🎂")})
+            EXPECT_THAT(printed, HasText(readable(text)));
     }
 }
 

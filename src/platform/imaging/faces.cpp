@@ -239,17 +239,25 @@ QList<QTextLayout::FormatRange> standInFaces(const QString &text, const QFont &f
     QList<QTextLayout::FormatRange> standIns;
     if (isPlainEnglish(text))
         return standIns;
-    std::optional<Face> last; // the stand-in of the last character that shows, if it had one
+    std::optional<Face> last;  // the stand-in of the last character that shows, if it had one
+    bool afterPicture = false; // whether the last cluster is a picture
     const auto setIn = [&](const QFont &face, qsizetype at, qsizetype next) {
         standIns.append({.start = int(at), .length = int(next - at), .format = {}});
         standIns.back().format.setFont(face);
     };
     forEachCluster(text, [&](QStringView cluster, qsizetype clusterAt, qsizetype clusterEnd) {
         if (isPicture(cluster, font)) {
-            setIn(pictureFontFor(font), clusterAt, clusterEnd);
+            // Emoji side by side are one run, which the colour face joins as it should where the clusters
+            // part a sequence, as Qt parts the two letters of a flag that follows a family.
+            if (afterPicture)
+                standIns.back().length = int(clusterEnd) - standIns.back().start;
+            else
+                setIn(pictureFontFor(font), clusterAt, clusterEnd);
+            afterPicture = true;
             last.reset();
             return;
         }
+        afterPicture = false;
         forEachCharacter(cluster.toString(), [&](char32_t character, qsizetype at, qsizetype next) {
             if (showsNothing(character))
                 return; // a joiner between two letters of a stand-in is set with them

@@ -21,21 +21,29 @@ QImage withText(QImage picture, const QString &text, const Lettering &lettering,
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
 
     const QString drawable = drawableText(text, font);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(font);
-    painter.translate(viewport.visiblePart().topLeft());
-    painter.scale(1 / viewport.scale(), 1 / viewport.scale());
-
-    const auto write = [&](const QColor &color, QPoint offset) {
+    const auto write = [&](QImage &on, const QColor &color, QPoint offset) {
+        QPainter painter(&on);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(font);
         painter.setPen(color);
+        painter.translate(viewport.visiblePart().topLeft());
+        painter.scale(1 / viewport.scale(), 1 / viewport.scale());
         painter.drawText(lettering.box.translated(offset), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          drawable);
     };
-    if (lettering.shadow)
-        write(*lettering.shadow, shadowOffset);
-    write(lettering.color, {});
-    painter.end();
+    if (lettering.shadow) {
+        // The shape of the text in the shadow's colour: an emoji casts a shadow, not a second picture of
+        // itself.
+        QImage shadow(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        write(shadow, *lettering.shadow, shadowOffset);
+        QPainter painter(&shadow);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(shadow.rect(), *lettering.shadow);
+        painter.end();
+        QPainter(&picture).drawImage(0, 0, shadow);
+    }
+    write(picture, lettering.color, {});
     return picture;
 }
 

@@ -117,6 +117,35 @@ TEST(Lettering, IsPlacedAndSizedAsTheUserSeesIt)
     EXPECT_LE((zoomed.topLeft() - QPoint(400, 300) - letter.topLeft() / 2).manhattanLength(), 3);
 }
 
+TEST(Lettering, CastsTheShadowOfAnEmojiAsASilhouetteInTheShadowsColour)
+{
+    const QImage paper = plain(gray(128), {200, 100});
+    const Viewport viewport(paper.size(), paper.size());
+    const Lettering lettering{.box = {5, 5, 190, 90}, .pointSize = 30};
+    const auto colouredArea = [](const QImage &picture) {
+        QRect area;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.hsvSaturation() > 80 && pixel.value() > 80)
+                    area |= QRect(x, y, 1, 1);
+            }
+        }
+        return area;
+    };
+    const QRect thumb = colouredArea(withText(paper, "👍🏽", lettering, viewport));
+    ASSERT_GT(thumb.width(), 20);
+
+    Lettering shadowed = lettering;
+    shadowed.shadow = Qt::black;
+    const QImage written = withText(paper, "👍🏽", shadowed, viewport);
+    EXPECT_EQ(colouredArea(written), thumb) << "one thumb in its colours";
+    // and its black shadow, which reaches further right and down
+    const QPoint beyond = areaOf(written, qRgb(0, 0, 0)).bottomRight() - thumb.bottomRight();
+    EXPECT_GT(beyond.x(), 0);
+    EXPECT_GT(beyond.y(), 0);
+}
+
 TEST(Lettering, WrapsAndIsCutAtItsBox)
 {
     const QImage paper = plain(gray(255), {400, 300});

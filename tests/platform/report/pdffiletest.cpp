@@ -140,6 +140,20 @@ TEST_F(PdfFile, DrawsEmojiAsPicturesAtThePrintsResolutionAndKeepsTheirCharacters
     EXPECT_TRUE(holds(shown("🇩🇪"), 42, 55));
 }
 
+TEST_F(PdfFile, DrawsEmojiSideBySideEachAsOnePicture)
+{
+    // Qt parts the two letters of a flag that follows a family.
+    const QString pairs[]{"👨‍👩‍👧‍👦🇩🇪", "🇩🇪🇫🇷", "👍🏽🇩🇪",
+                          "🇩🇪👨‍👩‍👧‍👦"};
+    for (const QString &pair : pairs) {
+        SCOPED_TRACE(pair.toStdString());
+        writePdf(path, {pageOf({label("Zoë " + pair, {0, 0, 80000, 10000}, 24)})});
+        const Pdf pdf(path);
+        EXPECT_EQ(pdf.text(1), "Zoë " + pair);
+        EXPECT_EQ(pdf.jpegs(1).size(), 2);
+    }
+}
+
 TEST_F(PdfFile, SlantsALetterOfItalicsThatOnlyAnUprightFaceHas)
 {
     // DejaVu Sans and DejaVu Sans Bold have Arabic letters, but their oblique faces have none.

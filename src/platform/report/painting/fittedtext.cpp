@@ -72,33 +72,73 @@ bool isPicture(const QTextLayout::FormatRange &range)
     return range.format.font().families().value(0) == pictureFace;
 }
 
+/// A run of a line's glyphs, and the characters that it shows where they are emoji, which are drawn as
+/// pictures.
+struct LinePart {
+    QGlyphRun run;
+    QStringView pictured;
+};
+
+/// The parts of the line in the order in which a reader of a PDF file takes the words of a line without
+/// emoji: from left to right, or from right to left in a paragraph that runs so, such as one that begins in
+/// Hebrew.
+QList<LinePart> partsOf(const QTextLine &line, const QString &text,
+                        const QList<QTextLayout::FormatRange> &pictures)
+{
+    QList<LinePart> parts;
+    const auto add = [&](int from, int to, QStringView pictured) {
+        for (const QGlyphRun &run : line.glyphRuns(from, to - from)) {
+            if (!run.positions().isEmpty())
+                parts.append({run, pictured});
+        }
+    };
+    const int end = line.textStart() + line.textLength();
+    int added = line.textStart(); // up to where the line's text has its parts
+    for (const QTextLayout::FormatRange &range : pictures) {
+        const int from = std::max(range.start, added);
+        const int to = std::min(range.start + range.length, end);
+        if (from >= to)
+            continue;
+        if (from > added)
+            add(added, from, {});
+        add(from, to, QStringView(text).sliced(from, to - from));
+        added = to;
+    }
+    if (added < end)
+        add(added, end, {});
+    const auto left = [](const LinePart &part) {
+        return std::ranges::min(part.run.positions(), {}, &QPointF::x).x();
+    };
+    if (text.isRightToLeft())
+        std::ranges::stable_sort(parts, std::ranges::greater{}, left);
+    else
+        std::ranges::stable_sort(parts, {}, left);
+    return parts;
+}
+
 /// Draws the paragraph's text, and its emoji as pictures, which a PDF file could not hold as text.
 void draw(QPainter &painter, const QTextLayout &paragraph)
 {
-    const QList<QTextLayout::FormatRange> ranges = paragraph.formats();
-    if (std::ranges::none_of(ranges, isPicture)) {
+    QList<QTextLayout::FormatRange> pictures = paragraph.formats();
+    pictures.removeIf([](const QTextLayout::FormatRange &range) { return !isPicture(range); });
+    if (pictures.isEmpty()) {
         paragraph.draw(&painter, {});
         return;
     }
-    const auto drawPart = [&](int from, int to, bool isPictures) {
-        for (const QGlyphRun &run : paragraph.glyphRuns(from, to - from)) {
-            if (isPictures)
-                drawPictureCharacters(painter, run, QStringView(paragraph.text()).sliced(from, to - from));
-            else
-                painter.drawGlyphRun({}, run);
-        }
-    };
-    int drawn = 0; // up to where the text is drawn
-    for (const QTextLayout::FormatRange &range : ranges) {
-        if (!isPicture(range))
+    for (int i = 0; i < paragraph.lineCount(); ++i) {
+        const QTextLine line = paragraph.lineAt(i);
+        const QList<LinePart> parts = partsOf(line, paragraph.text(), pictures);
+        if (std::ranges::all_of(parts, [](const LinePart &part) { return part.pictured.isNull(); })) {
+            line.draw(&painter, {}); // as text items, which tell a PDF file the characters of each glyph
             continue;
-        if (range.start > drawn)
-            drawPart(drawn, range.start, false);
-        drawPart(range.start, range.start + range.length, true);
-        drawn = range.start + range.length;
+        }
+        for (const LinePart &part : parts) {
+            if (part.pictured.isNull())
+                painter.drawGlyphRun({}, part.run);
+            else
+                drawPictureCharacters(painter, part.run, part.pictured);
+        }
     }
-    if (drawn < paragraph.text().size())
-        drawPart(drawn, int(paragraph.text().size()), false);
 }
 
 } // namespace
