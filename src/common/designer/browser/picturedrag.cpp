@@ -47,7 +47,12 @@ PictureDrag::PictureDrag(QWidget *window, const QString &path, const QPixmap &th
 PictureDrag::~PictureDrag()
 {
     leaveSite();
-    delete m_ghost;
+    // Not at once: a drag also ends as its window hides, and the window's children must all stay until it has
+    // hidden each of them.
+    if (m_ghost) {
+        m_ghost->hide();
+        m_ghost->deleteLater();
+    }
 }
 
 void PictureDrag::moveTo(QPoint globalPosition)

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 
 namespace tovalin::test {
@@ -200,6 +201,24 @@ TEST_F(Pictures, ADragThatEndsElsewhereIsOver)
     dragPicture(*window, "fits.png", control(*window, "browse"));
     EXPECT_FALSE(isEditingPicture(*window));
     EXPECT_EQ(window->findChild<QWidget *>("draggedThumbnail"), nullptr);
+}
+
+TEST_F(Pictures, AWindowThatClosesWhileAPictureIsDraggedTakesTheDragWithIt)
+{
+    auto &list = control<QListWidget>(*window, "thumbnails");
+    QWidget *viewport = list.viewport();
+    const QPoint from = list.visualItemRect(list.item(0)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, from + QPoint(40, 40));
+    const QPointer ghost = window->findChild<QWidget *>("draggedThumbnail");
+    ASSERT_NE(ghost, nullptr);
+
+    // The list ends the drag while the window hides its children one by one, and would touch a child that
+    // had gone meanwhile.
+    window->hide();
+    EXPECT_NE(ghost, nullptr);
+    settle();
+    EXPECT_EQ(ghost, nullptr);
 }
 
 TEST_F(Pictures, SaveWritesWhatTheSlotShowedInTheSourcesOwnPixels)
