@@ -11,14 +11,10 @@ namespace tovalin {
 
 void shareHeapsBetweenThreads()
 {
-    // By default up to eight for each core. Two keep the memory level after any number of edits, while each
-    // thread still takes its small blocks from a cache of its own.
+    // By default up to eight for each core. Two, with what each edit gives back, keep the memory level after
+    // any number of edits, while each thread still takes its small blocks from a cache of its own.
     constexpr int heaps = 2;
     mallopt(M_ARENA_MAX, heaps);
-    // The library's own starting threshold, which it would otherwise raise, up to 32 MB, to the size of each
-    // large block freed, keeping pictures of some megabytes in the heaps from then on.
-    constexpr int largeBlockBytes = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
 }
 
 void releaseFreedMemory()

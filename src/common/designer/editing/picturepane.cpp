@@ -5,6 +5,7 @@
 #include "common/designer/editing/editingpanel.h"
 #include "common/designer/tools/framedpicture.h"
 #include "common/designer/tools/pictureview.h"
+#include "platform/core/memory.h"
 #include "platform/desktop/actions.h"
 #include "platform/desktop/arranging.h"
 
@@ -89,6 +90,7 @@ void PicturePane::endEdit()
     m_panel->hide();
     m_picture->reset();
     m_browser->showList(true);
+    releaseFreedMemory();
     Q_EMIT editEnded();
 }
 
