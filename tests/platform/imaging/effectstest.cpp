@@ -112,9 +112,11 @@ TEST(Lettering, IsPlacedAndSizedAsTheUserSeesIt)
     EXPECT_EQ(areaOf(fitted, gray(255)).bottomRight(), letter.bottomRight() + QPoint(8, 8));
 
     viewport.zoomBy(100); // twice the fit
-    const QRect zoomed = areaOf(withText(paper, "H", lettering, viewport), gray(0));
+    const QImage zoomedPicture = withText(paper, "H", lettering, viewport);
+    const QRect zoomed = areaOf(zoomedPicture, gray(0));
     EXPECT_NEAR(zoomed.height(), letter.height() / 2, 2);
     EXPECT_LE((zoomed.topLeft() - QPoint(400, 300) - letter.topLeft() / 2).manhattanLength(), 3);
+    EXPECT_EQ(areaOf(zoomedPicture, gray(255)).bottomRight(), zoomed.bottomRight() + QPoint(4, 4));
 }
 
 TEST(Lettering, CastsTheShadowOfAnEmojiAsASilhouetteInTheShadowsColour)
