@@ -257,6 +257,8 @@ void CaptionBox::restyle()
     option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setWrapMode(m_profile.multiLine ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     document()->setDefaultTextOption(option);
+    // The box's own setting, which it gives the document again whenever fitText() changes how lines wrap.
+    setWordWrapMode(option.wrapMode());
     fitText();
 }
 
